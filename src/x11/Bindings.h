@@ -1,0 +1,117 @@
+#pragma once
+
+#include <X11/Intrinsic.h>
+
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace x11 {
+
+/// Binds Xt callbacks and event handlers to members or lambdas, and takes them off again when it dies, so a widget
+/// may outlive the object that listens to it. A bound function may delete that object.
+///
+///     bindings.onCallback(widget, XmNactivateCallback, this, &Button::pressed);
+///     bindings.onEvent(widget, EnterWindowMask, [this](XEvent* event) { ... });
+///
+/// A member takes `()`, `(Data*)` or `(Widget, Data*)`, where Data is the callback's own structure or XEvent. A member
+/// that handles events may take a further `Boolean* continueDispatch`. Lambdas take the same, with Data named as the
+/// template argument of onCallback.
+class Bindings {
+public:
+    using Id = std::uintptr_t;
+
+    struct EventOptions {
+        bool nonMaskable = false; ///< Also client messages, selection events and the like.
+        bool first = false;       ///< Ahead of the handlers that the widget already has.
+    };
+
+    Bindings() = default;
+    Bindings(const Bindings&) = delete;
+    Bindings& operator=(const Bindings&) = delete;
+    ~Bindings() { clear(); }
+
+    template <class Data = void, class Function>
+    Id onCallback(Widget widget, const char* callback, Function function)
+    {
+        return addCallback(widget, callback, adapt<Data>(function));
+    }
+
+    template <class Object, class Member>
+    Id onCallback(Widget widget, const char* callback, Object* object, Member member)
+    {
+        return addCallback(widget, callback, adapt(object, member));
+    }
+
+    template <class Function>
+    Id onEvent(Widget widget, EventMask mask, Function function, EventOptions options = {false, false})
+    {
+        return addHandler(widget, mask, options, adapt<XEvent>(function));
+    }
+
+    template <class Object, class Member>
+    requires std::is_member_function_pointer_v<Member>
+    Id onEvent(Widget widget, EventMask mask, Object* object, Member member, EventOptions options = {false, false})
+    {
+        return addHandler(widget, mask, options, adapt(object, member));
+    }
+
+    /// Listens on a shell for a window manager protocol such as "WM_DELETE_WINDOW".
+    template <class Data = void, class Function>
+    Id onProtocol(Widget shell, const char* protocol, Function function)
+    {
+        return addProtocol(shell, protocol, adapt<Data>(function));
+    }
+
+    /// Takes off one binding; 0 and ids that are already gone are accepted.
+    void remove(Id id);
+    /// Takes off all that this object has bound on one widget.
+    void removeFrom(Widget widget);
+    void clear();
+
+    using Handler = std::function<void(Widget, void* data, Boolean* continueDispatch)>;
+
+private:
+    template <class Data, class Function>
+    static Handler adapt(Function function)
+    {
+        return [function]([[maybe_unused]] Widget widget, [[maybe_unused]] void* data, [[maybe_unused]] Boolean* go) {
+            if constexpr (std::is_invocable_v<Function, Widget, Data*, Boolean*>)
+                function(widget, static_cast<Data*>(data), go);
+            else if constexpr (std::is_invocable_v<Function, Widget, Data*>)
+                function(widget, static_cast<Data*>(data));
+            else if constexpr (std::is_invocable_v<Function, Data*>)
+                function(static_cast<Data*>(data));
+            else
+                function();
+        };
+    }
+
+    template <class Object, class Class, class Result>
+    static Handler adapt(Object* object, Result (Class::*member)())
+    {
+        return adapt<void>([=] { (object->*member)(); });
+    }
+
+    template <class Object, class Class, class Result, class Data>
+    static Handler adapt(Object* object, Result (Class::*member)(Data*))
+    {
+        return adapt<Data>([=](Data* data) { (object->*member)(data); });
+    }
+
+    template <class Object, class Class, class Result, class Data, class... Rest>
+    static Handler adapt(Object* object, Result (Class::*member)(Widget, Data*, Rest...))
+    {
+        return adapt<Data>([=](Widget widget, Data* data, Rest... rest) { (object->*member)(widget, data, rest...); });
+    }
+
+    Id addCallback(Widget widget, const char* callback, Handler handler);
+    Id addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler);
+    Id addProtocol(Widget shell, const char* protocol, Handler handler);
+    Id remember(Widget widget, Handler handler, std::function<void(Widget, XtPointer)> unbind);
+
+    std::vector<Id> ids;
+};
+
+} // namespace x11

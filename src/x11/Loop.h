@@ -1,0 +1,20 @@
+#pragma once
+
+#include <X11/Intrinsic.h>
+
+#include <functional>
+
+namespace x11 {
+
+/// The application context in which timers and local loops run. The application sets it at start-up, and clears it
+/// before it destroys the context.
+void setContext(XtAppContext context);
+XtAppContext context();
+
+/// A local loop without pre-processing. The condition is tested after timers and inputs too, not only after X events.
+void runUntil(const std::function<bool()>& done);
+
+/// Dispatches the X events that have already arrived; never waits.
+void dispatchPendingEvents();
+
+} // namespace x11

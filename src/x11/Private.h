@@ -1,0 +1,15 @@
+#pragma once
+
+// Entry points that Xt and Motif export but declare in no header that compiles as C++.
+
+#include <Xm/XmP.h>
+
+#include <Xm/BaseClassP.h>
+
+extern "C" {
+void _XtPopup(Widget shell, XtGrabKind grabKind, _XtBoolean springLoaded);
+void _XtShellGetCoordinates(Widget shell, Position* x, Position* y);
+void _XmNavigDestroy(Widget widget);
+XmWidgetExtData _XmGetWidgetExtData(Widget widget, unsigned char extensionType);
+void _XmRemoveCallback(XtCallbackList* list, XtCallbackProc callback, XtPointer clientData);
+}

@@ -51,8 +51,8 @@ public:
     }
 
     template <class Object, class Member>
-    requires std::is_member_function_pointer_v<Member>
-    Id onEvent(Widget widget, EventMask mask, Object* object, Member member, EventOptions options = {false, false})
+    requires std::is_member_function_pointer_v<Member> Id onEvent(Widget widget, EventMask mask, Object* object,
+                                                                  Member member, EventOptions options = {false, false})
     {
         return addHandler(widget, mask, options, adapt(object, member));
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "VYRDialog.h"
+
+/// The base of the dialog objects whose contents the toolkit does not manage.
+class VYRDlgBlackBox : public VYRDialog {
+    VYR_DECLARE_CLASS;
+
+protected:
+    VYRDlgBlackBox(VYRDialog* father, const VYRString& name, unsigned long style);
+};

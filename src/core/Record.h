@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VYRMarshal.h"
+
+#include <string_view>
+
+class VYRNotification;
+
+/// What SaveState and RestoreState are written with, beside the record operations of l_VYRDialog.
+namespace record {
+
+/// The code with which a replay fails when an object is not as it was captured, or the stream is damaged.
+inline constexpr int mismatch = 10;
+
+/// Ask it after reading and before acting: fails the replay, and answers false, when a read has missed.
+bool wasRead(const VYRMarshal& stream);
+
+/// Whether RECORD_TRACE is at least this digit.
+bool traces(char level);
+
+/// From RECORD_TRACE=2 on, prints one indented line under l_VYRDialog::traceReplay's. The line feed is added.
+[[gnu::format(printf, 1, 2)]] void traceDetail(const char* format, ...);
+
+/// Reports "RECORD ERROR RC = rc" to the framework, which ends the replay. It returns.
+void fail(int rc);
+
+/// The class name of a notification given to SaveState, or the recorded one of a notification given to RestoreState.
+/// Empty for null.
+const char* nameOf(VYRNotification* notification);
+
+/// Whether nameOf gives the name of one of these classes.
+template <class... Notifications>
+bool is(VYRNotification* notification)
+{
+    const std::string_view name = nameOf(notification);
+    return ((name == Notifications::ClassName()) || ...);
+}
+
+} // namespace record

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/l_VYRDialog.h"
+
+/// The base of the letters that lay children out. It owns the layout manager.
+class l_VYRDlgBox : public l_VYRDialog {
+public:
+    l_VYRDlgBox(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
+    ~l_VYRDlgBox() override;
+
+    bool IsAKindOf(unsigned long code) const override { return code == Kind::Box || l_VYRDialog::IsAKindOf(code); }
+    void update(unsigned long flags) override;
+    l_VYRDialog* GetFirstEditable() override;
+    void BuildPowerInputFieldList(l_VYRDlgList& fields, int linked) override;
+
+private:
+    void spreadSensitivity();
+};

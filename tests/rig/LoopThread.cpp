@@ -71,7 +71,7 @@ void LoopThread::step()
         return;
     pass(Turn::Program);
     std::unique_lock lock(mutex);
-    if (!changed.wait_for(lock, 60s, [this] { return turn == Turn::Test; }))
+    if (!changed.wait_for(lock, 30s, [this] { return turn == Turn::Test; }))
         giveUp("The program never came back to wait for input.");
 }
 

@@ -47,10 +47,9 @@ bool windowManagerAnswers(std::chrono::milliseconds patience)
 bool programHadWork(LoopThread& loop)
 {
     Display* display = loop.display();
+    XSync(observer(), False);
     XSync(display, False);
-    if (loop.holdsServerGrab())
-        XSync(observer(), False);
-    else
+    if (!loop.holdsServerGrab())
         windowManagerAnswers(5s);
     XSync(display, False);
 
@@ -178,7 +177,7 @@ void settle()
         return;
     }
     // Twice, because the first turn may only finish one that was cut short.
-    const auto deadline = Clock::now() + 60s;
+    const auto deadline = Clock::now() + 30s;
     for (int quietTurns = 0; quietTurns < 2 && !loop->hasEnded();) {
         quietTurns = programHadWork(*loop) ? 0 : quietTurns + 1;
         if (Clock::now() > deadline)

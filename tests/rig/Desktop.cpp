@@ -60,9 +60,11 @@ void Desktop::startServer(const DesktopOptions& options)
 
     const std::string screen =
         std::to_string(options.width) + "x" + std::to_string(options.height) + "x" + std::to_string(options.depth);
-    std::vector<std::string> command{"Xvfb",     "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                     screen,     "-dpi",       "96",                    "-nolisten", "tcp",
-                                     "-noreset", "-extension", "GLX"};
+    std::vector<std::string> command{"Xvfb",    "-displayfd", std::to_string(ends[1]),
+                                     "-screen", "0",          screen,
+                                     "-dpi",    "96",         "-nolisten",
+                                     "tcp",     "-noreset",   "-extension",
+                                     "GLX"};
     if (options.depth == 16)
         command.insert(command.end(), {"-extension", "Composite"});
     server.emplace(command);

@@ -13,7 +13,6 @@
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
-
 #include <ostream>
 #include <set>
 #include <span>

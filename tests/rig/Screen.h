@@ -27,7 +27,10 @@ struct Area {
     Point at(int dx, int dy) const { return {x + dx, y + dy}; }
     Point centre() const { return at(width / 2, height / 2); }
     bool overlaps(const Area& o) const { return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom(); }
-    bool contains(const Area& o) const { return x <= o.x && y <= o.y && o.right() <= right() && o.bottom() <= bottom(); }
+    bool contains(const Area& o) const
+    {
+        return x <= o.x && y <= o.y && o.right() <= right() && o.bottom() <= bottom();
+    }
     bool operator==(const Area&) const = default;
 };
 

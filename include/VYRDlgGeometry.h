@@ -19,6 +19,11 @@ struct BPoint {
     constexpr bool operator==(const BPoint&) const = default;
 };
 
+struct BRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    constexpr bool operator==(const BRect&) const = default;
+};
+
 struct BSize {
     int width = 0, height = 0;
     constexpr bool operator==(const BSize&) const = default;

@@ -450,6 +450,9 @@ public:
     virtual unsigned long GetState() const { return 0; }
     virtual void SetState(unsigned long /*state*/, int /*notify*/) {}
 
+    // Combos
+    virtual void CloseCombo() {}
+
     // Tab containers
     virtual Widget GetPageTitleBaseWidget(l_VYRDialog* /*page*/) const { return nullptr; }
     virtual bool isSelectedPage(const l_VYRDialog* /*page*/) const { return false; }

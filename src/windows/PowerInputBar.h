@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/l_VYRDlgBar.h"
+
+class l_VYRDlgDialog;
+
+/// The status bar as windows know it: a command line that stands in for the fields of one dialog.
+class PowerInputBar : public l_VYRDlgBar {
+public:
+    using l_VYRDlgBar::l_VYRDlgBar;
+
+    /// Gives the command line to a dialog (1), or takes it back from the dialog if that has it (0).
+    virtual void SetPowerInputFocus(l_VYRDlgDialog* dialog, int take) = 0;
+    virtual l_VYRDlgDialog* GetPowerInputFocus() const = 0;
+    /// Whether the user wants to see the dialog that has the command line; VYRDlgShow for any other.
+    virtual unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog* dialog) const = 0;
+
+    /// The letters of the fields, which the dialog fills in.
+    virtual l_VYRDlgList& GetPowerInputControlsList() = 0;
+    virtual void UpdatePowerInput() = 0;
+    virtual const VYRUnicodeString& BuildPowerInputLabel() = 0;
+    virtual const VYRUnicodeString& BuildPowerInputText() = 0;
+    virtual int ParsePowerInputText(VYRUnicodeString* fields, int count) = 0;
+};

@@ -1,0 +1,185 @@
+#include "VYRInteractiveApplication.h"
+
+#include "VYRDialog.h"
+#include "VYRDlgNotifications.h"
+#include "VYRMsgCatalog.h"
+#include "VYRServices.h"
+#include "application/l_VYRInteractiveApplication.h"
+
+#include <cstdio>
+#include <utility>
+
+VYR_DEFINE_CLASS(VYRInteractiveApplication, VYRApplication);
+
+namespace {
+
+bool wantsStubMode()
+{
+    VYRString answer = VYRGetEnv("VYRDLGBOUCHON");
+    answer.ToUpper();
+    return VYRSysGetBatchMode() == VYRBatchWithoutDisplay || answer == "YES" || answer == "OUI";
+}
+
+void printRemoteDisplayNotice()
+{
+    const auto title =
+        VYRMsgCatalog::BuildMessage("Dialog", "VYRDlgRemoteNotify.ConfirmTitle", nullptr, 0, "Remote Connection");
+    const auto text = VYRMsgCatalog::BuildMessage(
+        "Dialog", "VYRDlgRemoteNotify.ConfirmText", nullptr, 0,
+        "The host server and the host client are different.\nThis configuration is not supported.");
+    std::printf("%s\n\n%s\n", title.ConvertToChar(), text.ConvertToChar());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+VYRInteractiveApplication::VYRInteractiveApplication(VYRCommand* father, const VYRString& resourceFile)
+    : VYRApplication(father)
+{
+    if (wantsStubMode())
+        VYRDlgBouchon = 1;
+    letter = new l_VYRInteractiveApplication(father, resourceFile, this);
+}
+
+VYRInteractiveApplication::~VYRInteractiveApplication()
+{
+    delete std::exchange(letter, nullptr);
+}
+
+l_VYRInteractiveApplication* VYRInteractiveApplication::activeLetter() const
+{
+    return VYRDlgBouchon ? nullptr : letter;
+}
+
+void VYRInteractiveApplication::BuildApplicationEnvironment(int argc, char** argv, char** envp)
+{
+    if (!letter)
+        return;
+    letter->BuildApplicationEnvironment(argc, argv, envp);
+    if (activeLetter() && letter->IsARemoteConnexion())
+        printRemoteDisplayNotice();
+}
+
+VYRString VYRInteractiveApplication::GetApplicationName()
+{
+    return {};
+}
+
+const VYRListValVYRUnicodeString& VYRInteractiveApplication::GetArgs()
+{
+    static const VYRListValVYRUnicodeString none;
+    return activeLetter() ? letter->GetArgs() : none;
+}
+
+void VYRInteractiveApplication::GetArgs(int* argc, char*** argv)
+{
+    if (activeLetter())
+        letter->GetArgs(argc, argv);
+    else if (argc)
+        *argc = 0;
+}
+
+VYRCallbackManager* VYRInteractiveApplication::GetCallbackManager()
+{
+    return letter ? letter->GetCallbackManager() : nullptr;
+}
+
+void VYRInteractiveApplication::RunApplication()
+{
+    if (activeLetter())
+        letter->RunApplication();
+}
+
+void VYRInteractiveApplication::Destroy()
+{
+    if (activeLetter())
+        letter->Destroy();
+}
+
+void VYRInteractiveApplication::SetBusyCursor()
+{
+    if (activeLetter())
+        letter->SetBusyCursor();
+}
+
+void VYRInteractiveApplication::UpdateDisplay()
+{
+    if (activeLetter())
+        letter->UpdateDisplay();
+}
+
+int VYRInteractiveApplication::GetUIClass()
+{
+    return activeLetter() ? letter->GetUIClass() : 0;
+}
+
+void VYRInteractiveApplication::SetDialogBitmapName(int index, const VYRString& name)
+{
+    if (activeLetter())
+        letter->SetDialogBitmapName(index, name);
+}
+
+void VYRInteractiveApplication::SetApplicationLogo(const VYRString& name)
+{
+    if (activeLetter())
+        letter->SetApplicationLogo(name);
+}
+
+void VYRInteractiveApplication::SetApplicationBackground(const VYRString& name)
+{
+    if (activeLetter())
+        letter->SetApplicationBackground(name);
+}
+
+void VYRInteractiveApplication::SetDialogBoxBottom(const VYRString& name)
+{
+    if (activeLetter())
+        letter->SetDialogBoxBottom(name);
+}
+
+void VYRInteractiveApplication::SetAutomaticContextualHelp()
+{
+    if (activeLetter())
+        letter->SetAutomaticContextualHelp();
+}
+
+void VYRInteractiveApplication::UnsetAutomaticContextualHelp()
+{
+    if (activeLetter())
+        letter->UnsetAutomaticContextualHelp();
+}
+
+VYRUnicodeString VYRInteractiveApplication::GetCurrentLongHelpId()
+{
+    return activeLetter() ? letter->GetCurrentLongHelpId() : VYRUnicodeString();
+}
+
+VYRDlgSession* VYRInteractiveApplication::GetSession()
+{
+    return activeLetter() ? letter->GetSession() : nullptr;
+}
+
+const char* VYRInteractiveApplication::DRAGENTER()
+{
+    return VYRInteractiveApplicationDRAGENTEREvt::ClassName();
+}
+
+const char* VYRInteractiveApplication::DRAGLEAVE()
+{
+    return VYRInteractiveApplicationDRAGLEAVEEvt::ClassName();
+}
+
+const char* VYRInteractiveApplication::ACTIVATION()
+{
+    return VYRInteractiveApplicationACTIVATIONEvt::ClassName();
+}
+
+const char* VYRInteractiveApplication::DEACTIVATION()
+{
+    return VYRInteractiveApplicationDEACTIVATIONEvt::ClassName();
+}
+
+const char* VYRInteractiveApplication::DLGNOTIFYENTER()
+{
+    return VYRInteractiveApplicationDLGNOTIFYENTEREvt::ClassName();
+}

@@ -1,0 +1,138 @@
+#include "application/l_VYRInteractiveApplication.h"
+
+#include "core/l_VYRDialog.h"
+
+#include <Xm/BulletinB.h>
+#include <Xm/DisplayP.h>
+
+#include <span>
+#include <utility>
+
+namespace {
+
+/// The shell of the modal dialog that blocks all other windows, if there is one.
+Widget modalShell(Display* display)
+{
+    const XmDisplayPart& motif = reinterpret_cast<XmDisplay>(XmGetXmDisplay(display))->display;
+    if (motif.numModals == 0)
+        return nullptr;
+    const auto& last = motif.modals[motif.numModals - 1];
+    return last.exclusive ? last.wid : nullptr;
+}
+
+void collectShells(Widget widget, std::vector<Widget>& shells)
+{
+    if (!XtIsRealized(widget))
+        return;
+    if (XtIsComposite(widget)) {
+        const CompositePart& composite = reinterpret_cast<CompositeWidget>(widget)->composite;
+        for (Widget child : std::span(composite.children, composite.num_children)) {
+            if (XtIsComposite(child))
+                collectShells(child, shells);
+        }
+        for (Widget popup : std::span(widget->core.popup_list, widget->core.num_popups))
+            collectShells(popup, shells);
+    }
+    if (XtIsShell(widget) && !(XtParent(widget) && XmIsBulletinBoard(XtParent(widget))))
+        shells.push_back(widget);
+}
+
+Widget shellOf(Widget widget)
+{
+    while (widget && !XtIsShell(widget))
+        widget = XtParent(widget);
+    return widget;
+}
+
+} // namespace
+
+void l_VYRInteractiveApplication::SetBusyCursor()
+{
+    if (!display || dragState != NoDrag || busyState == Busy::WatchShown)
+        return;
+    grabWindows::release();
+    busyState = Busy::WatchShown;
+    changeCursor(watchCursor);
+    XSync(display, False);
+    SetBusyTime();
+}
+
+void l_VYRInteractiveApplication::SetBusyTime()
+{
+    if (!display)
+        return;
+    lastBusyTimestamp = static_cast<std::uint32_t>(XtLastTimestampProcessed(display));
+    registerDifferUpdate();
+}
+
+void l_VYRInteractiveApplication::RemoveBusyCursor(int)
+{
+    changeCursor(normalCursor);
+}
+
+void l_VYRInteractiveApplication::UpdateCursor()
+{
+    busyState = Busy::RefreshWanted;
+    registerDifferUpdate();
+}
+
+void l_VYRInteractiveApplication::endBusyState()
+{
+    if (busyState != Busy::No && dragState == NoDrag)
+        changeCursor(normalCursor);
+    lastBusyTimestamp = NotBusy;
+    busyState = Busy::No;
+}
+
+void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
+{
+    if (!topLevel)
+        return;
+    const Widget modal = cursor == watchCursor ? nullptr : modalShell(display);
+    const auto isBlocked = [modal](Widget widget) { return modal && shellOf(widget) != modal; };
+
+    std::vector<Widget> shells;
+    collectShells(topLevel, shells);
+    for (Widget shell : shells) {
+        const Cursor shown = isBlocked(shell) ? noEntryCursor : cursor;
+        XDefineCursor(display, XtWindow(shell), shown == normalCursor ? None : shown);
+    }
+
+    // A widget with a cursor of its own does not inherit its shell's. The next update gives it its own back.
+    if (cursor == watchCursor || modal) {
+        l_VYRDlgList widgets;
+        for (l_VYRDialog* window : windowList)
+            window->GetWidgetWithCursor(widgets);
+        for (Widget widget : widgets.of<WidgetRec>()) {
+            if (widget && XtIsRealized(widget) && (!modal || isBlocked(widget)))
+                XDefineCursor(display, XtWindowOfObject(widget), modal ? noEntryCursor : watchCursor);
+        }
+    }
+
+    if (RI386091)
+        std::exchange(RI386091, nullptr)->setKeyboardFocus();
+}
+
+void l_VYRInteractiveApplication::UpdateDisplay()
+{
+    if (!display || DispatchButtonPressByPLE)
+        return;
+    ExplicitCleanUp();
+    XFlush(display);
+    if (!x11::isLive(topLevel))
+        return;
+    XmUpdateDisplay(topLevel);
+    if (!envelope->IsReplay())
+        dispatchPendingInput();
+    grabWindows::invalidate();
+}
+
+void l_VYRInteractiveApplication::dispatchPendingInput()
+{
+    XEvent event;
+    // The message that ends the main loop must stay for that loop.
+    while (!endFlag && !envelope->IsCapture() && XCheckTypedEvent(display, ClientMessage, &event))
+        XtDispatchEvent(&event);
+    while (XCheckMaskEvent(display, KeyPressMask | ButtonPressMask | ButtonReleaseMask, &event))
+        XtDispatchEvent(&event);
+}

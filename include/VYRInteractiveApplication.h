@@ -2,6 +2,7 @@
 
 #include "VYRApplication.h"
 #include "VYRDlgDragTypes.h"
+#include "VYRDlgUnits.h"
 #include "VYRListValVYRUnicodeString.h"
 #include "VYRString.h"
 #include "VYRUnicodeString.h"
@@ -52,10 +53,10 @@ class VYRInteractiveApplication : public VYRApplication {
     int GetUIClass();
 
     /// Every control shows its value in the new unit before this returns. An unknown magnitude changes nothing.
-    void SetMagnitudeCurrentUnit(int /*M*/ magnitude, int /*U*/ unit);
-    int /*U*/ GetMagnitudeCurrentUnit(int /*M*/ magnitude);
+    void SetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude, VYRDlgUnits::VYRDlgUnit unit);
+    VYRDlgUnits::VYRDlgUnit GetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude);
     /// An SI value in the magnitude's current unit, with its symbol. The next call overwrites the text.
-    const VYRUnicodeString& GetDoubleValueString(double value, int /*M*/ magnitude);
+    const VYRUnicodeString& GetDoubleValueString(double value, VYRDlgUnits::VYRDlgMagnitude magnitude);
 
     /// Indexes 0 to 3 name the logo, 6 and 7 the bottom of dialog boxes; any other is ignored.
     void SetDialogBitmapName(int index, const VYRString& name);

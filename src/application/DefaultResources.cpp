@@ -17,14 +17,10 @@ void defaultResources::spreadLook(Widget shell, Colormap colormap)
 {
     const XResourceTable& look = GlobalXResources;
     const std::pair<const char*, Pixel> colors[] = {
-        {"*background", look.documentBackground},
-        {"*foreground", look.documentForeground},
-        {"*XmText.background", look.editorBackground},
-        {"*XmText.foreground", look.editorForeground},
-        {"*XmTextField.background", look.editorBackground},
-        {"*XmTextField.foreground", look.editorForeground},
-        {"*XmList.background", look.editorBackground},
-        {"*XmList.foreground", look.editorForeground},
+        {"*background", look.documentBackground},           {"*foreground", look.documentForeground},
+        {"*XmText.background", look.editorBackground},      {"*XmText.foreground", look.editorForeground},
+        {"*XmTextField.background", look.editorBackground}, {"*XmTextField.foreground", look.editorForeground},
+        {"*XmList.background", look.editorBackground},      {"*XmList.foreground", look.editorForeground},
     };
     XrmDatabase defaults = nullptr;
     for (const auto& [resource, pixel] : colors) {

@@ -14,7 +14,8 @@ int XE4LORB8_XIOErrorHandler(Display*)
 {
     std::fputs("Unexpected XIO Error from X11 Server\n", stderr);
     std::fflush(stderr);
-    VYRFatalError("AssertionFailed:Unexpected_XIO_Error_From_X11_Server", nullptr, nullptr, nullptr, __FILE__, __LINE__);
+    VYRFatalError("AssertionFailed:Unexpected_XIO_Error_From_X11_Server", nullptr, nullptr, nullptr, __FILE__,
+                  __LINE__);
 }
 
 void XE4LORB8_XtErrorHandler(String message)

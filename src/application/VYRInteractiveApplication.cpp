@@ -183,3 +183,15 @@ const char* VYRInteractiveApplication::DLGNOTIFYENTER()
 {
     return VYRInteractiveApplicationDLGNOTIFYENTEREvt::ClassName();
 }
+
+void VYRInteractiveApplication::SetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude,
+                                                        VYRDlgUnits::VYRDlgUnit unit)
+{
+    if (activeLetter())
+        letter->SetMagnitudeCurrentUnit(magnitude, unit);
+}
+
+VYRDlgUnits::VYRDlgUnit VYRInteractiveApplication::GetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude)
+{
+    return activeLetter() ? letter->GetMagnitudeCurrentUnit(magnitude) : VYRDlgUnits::VYRDlgUnit{};
+}

@@ -11,19 +11,22 @@ l_VYRInteractiveApplication* letterOf(VYRInteractiveApplication* application)
 
 } // namespace
 
-void VYRInteractiveApplicationProtected::SetToolBarVerticalBackground(VYRInteractiveApplication* application, const VYRString& name)
+void VYRInteractiveApplicationProtected::SetToolBarVerticalBackground(VYRInteractiveApplication* application,
+                                                                      const VYRString& name)
 {
     if (auto* letter = letterOf(application))
         letter->SetToolBarVerticalBackground(name);
 }
 
-void VYRInteractiveApplicationProtected::SetToolBarHorizontalBackground(VYRInteractiveApplication* application, const VYRString& name)
+void VYRInteractiveApplicationProtected::SetToolBarHorizontalBackground(VYRInteractiveApplication* application,
+                                                                        const VYRString& name)
 {
     if (auto* letter = letterOf(application))
         letter->SetToolBarHorizontalBackground(name);
 }
 
-void VYRInteractiveApplicationProtected::SetToolBarRightBottomCorner(VYRInteractiveApplication* application, const VYRString& name)
+void VYRInteractiveApplicationProtected::SetToolBarRightBottomCorner(VYRInteractiveApplication* application,
+                                                                     const VYRString& name)
 {
     if (auto* letter = letterOf(application))
         letter->SetToolBarRightBottomCorner(name);
@@ -35,7 +38,8 @@ void VYRInteractiveApplicationProtected::HideSplashScreen(VYRInteractiveApplicat
         letter->HideSplashScreen();
 }
 
-void VYRInteractiveApplicationProtected::SetEarlyRemoveBusyCursorMode(VYRInteractiveApplication* application, unsigned char mode)
+void VYRInteractiveApplicationProtected::SetEarlyRemoveBusyCursorMode(VYRInteractiveApplication* application,
+                                                                      unsigned char mode)
 {
     if (auto* letter = letterOf(application))
         letter->SetEarlyRemoveBusyCursorMode(mode);

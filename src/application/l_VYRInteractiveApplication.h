@@ -96,11 +96,13 @@ public:
 
     // Look and units.
     int GetUIClass() const;
+    /// The flag with which every letter is updated after a change of unit.
+    static constexpr unsigned long UnitsChanged = 0x1;
     /// Gives every magnitude its SI unit.
     static void InitUnit();
-    void SetMagnitudeCurrentUnit(int /*M*/ magnitude, int /*U*/ unit);
-    static int /*U*/ GetMagnitudeCurrentUnit(int /*M*/ magnitude);
-    VYRUnicodeString& GetDoubleValueString(double value, int /*M*/ magnitude);
+    void SetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude, VYRDlgUnits::VYRDlgUnit unit);
+    static VYRDlgUnits::VYRDlgUnit GetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude);
+    VYRUnicodeString& GetDoubleValueString(double value, VYRDlgUnits::VYRDlgMagnitude magnitude);
 
     // The pictures that decorate the windows.
     void SetDialogBitmapName(int index, const VYRString& name);

@@ -4,8 +4,9 @@
 #include "VYRRecord.h"
 #include "VYRSettingRepository.h"
 #include "application/HostShell.h"
-#include "core/l_VYRDlgStatic.h"
+#include "core/WidgetToDestroy.h"
 #include "core/l_VYRDialog.h"
+#include "core/l_VYRDlgStatic.h"
 
 #include <algorithm>
 #include <utility>
@@ -118,6 +119,9 @@ void l_VYRInteractiveApplication::ZombifyObjects()
 
 void l_VYRInteractiveApplication::DestroyObject()
 {
+    // Widgets go first, while the letters that their destroy callbacks name are still there.
+    if (!destroyQueue.empty())
+        destroyQueuedWidgets();
     // A dying letter releases its envelope, whose destructor may queue more letters or even come back here.
     const auto destroyScratch = std::exchange(destroyQueue, {});
     for (l_VYRDialog* letter : destroyScratch) {
@@ -141,8 +145,8 @@ void l_VYRInteractiveApplication::updateWindows(unsigned long flags)
 void l_VYRInteractiveApplication::manageQueuedDialogs()
 {
     // A dialog whose display blocks goes up alone: the others must not come over it.
-    const auto first =
-        manageQueue.size() == 1 ? manageQueue.begin() : std::ranges::find_if(manageQueue, &l_VYRDialog::blockedDisplayMark);
+    const auto first = manageQueue.size() == 1 ? manageQueue.begin()
+                                               : std::ranges::find_if(manageQueue, &l_VYRDialog::blockedDisplayMark);
     if (first != manageQueue.end()) {
         l_VYRDialog* dialog = *first;
         manageQueue.erase(first);

@@ -167,9 +167,9 @@ void l_VYRInteractiveApplication::loadLookResources()
     const bool smoothText = mainVisualInfo.depth > 8 && !IsJapanese && !IsChinese && !IsKorean;
     defaultResources::addFont(topLevel, smoothText);
     // Never shown: it makes the conversions use the toolkit's visual and colormap.
-    l_VYRDlgXResources::InitXResources(XtVaCreatePopupShell("tmp", overrideShellWidgetClass, topLevel, XtNvisual,
-                                                            mainVisualInfo.visual, XtNdepth, XtArgVal{mainVisualInfo.depth},
-                                                            XtNcolormap, colormap, nullptr));
+    l_VYRDlgXResources::InitXResources(
+        XtVaCreatePopupShell("tmp", overrideShellWidgetClass, topLevel, XtNvisual, mainVisualInfo.visual, XtNdepth,
+                             XtArgVal{mainVisualInfo.depth}, XtNcolormap, colormap, nullptr));
     if (!embedded)
         defaultResources::spreadLook(topLevel, colormap);
 }

@@ -433,6 +433,7 @@ public:
     /// Whether the close notification is to be dropped.
     virtual bool AdviseRefused() { return false; }
     virtual void CloseOpenCombo() {}
+    virtual void setKeyboardFocus() {}
     /// A letter of this window, perhaps its focus child, is being destroyed.
     virtual void forgetFocusChild(l_VYRDialog* /*letter*/) {}
 

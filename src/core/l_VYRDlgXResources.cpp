@@ -208,12 +208,9 @@ void loadLabels(l_VYRDlgStatic& block)
 void loadWindowMenuLabels(l_VYRDlgStatic::WindowMenuLabels& menu)
 {
     const std::pair<l_VYRDlgStatic::MenuLabel*, VYRString> items[] = {
-        {&menu.restore, "VYRDlgDialog.RestoreItem"},
-        {&menu.move, "VYRDlgDialog.MoveItem"},
-        {&menu.size, "VYRDlgDialog.SizeItem"},
-        {&menu.minimize, "VYRDlgDialog.MinimizeItem"},
-        {&menu.maximize, "VYRDlgDialog.MaximizeItem"},
-        {&menu.close, "VYRDlgDialog.CloseItem"},
+        {&menu.restore, "VYRDlgDialog.RestoreItem"},   {&menu.move, "VYRDlgDialog.MoveItem"},
+        {&menu.size, "VYRDlgDialog.SizeItem"},         {&menu.minimize, "VYRDlgDialog.MinimizeItem"},
+        {&menu.maximize, "VYRDlgDialog.MaximizeItem"}, {&menu.close, "VYRDlgDialog.CloseItem"},
         {&menu.next, "VYRDlgDialog.NextItem"},
     };
     for (const auto& [item, key] : items) {

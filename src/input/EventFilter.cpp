@@ -1,8 +1,8 @@
 #include "application/ListTracking.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/WidgetToDestroy.h"
-#include "core/l_VYRDlgStatic.h"
 #include "core/l_VYRDialog.h"
+#include "core/l_VYRDlgStatic.h"
 
 #include <Xm/CascadeB.h>
 #include <Xm/List.h>

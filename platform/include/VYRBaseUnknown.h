@@ -50,6 +50,8 @@ protected:
     void deleteIfAllocated();
 
 private:
+    friend class VYRSysWeakRef;
+
     unsigned long references = 1;
     bool allocated;
     VYRSysWeakRef* weakSelf = nullptr;

@@ -37,8 +37,5 @@ public:
         ~Nested();
         Nested(const Nested&) = delete;
         Nested& operator=(const Nested&) = delete;
-
-    private:
-        bool programWasActing;
     };
 };

@@ -5,7 +5,7 @@
 /// Texts for the user, by key. VYRCatalog describes the files and the search.
 class VYRMsgCatalog : public VYRCatalog {
 public:
-    /// Non-zero when the catalog was found. A `path` (directories joined by ":") replaces the usual search.
+    /// Non-zero when the catalog was found. A `path` (directories joined by ":") replaces VYRMsgCatalogPath.
     int LoadMsgCatalog(const VYRString& name, const char* path = nullptr);
     /// The answer `IsEmpty()` when the key is missing.
     VYRMsg GetCatalogMsg(const VYRString& key) { return find(key); }

@@ -1,0 +1,7 @@
+#include "VYRDisconnectionManager.h"
+
+VYRDisconnectionManager* VYRDisconnectionManager::GetManager()
+{
+    static VYRDisconnectionManager manager;
+    return &manager;
+}

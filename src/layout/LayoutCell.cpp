@@ -1,0 +1,9 @@
+#include "layout/LayoutCell.h"
+
+#include "core/l_VYRDialog.h"
+
+void LayoutCell::measure()
+{
+    child->GetRectDimensions(&rect);
+    natural = rect;
+}

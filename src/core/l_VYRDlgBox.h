@@ -13,6 +13,9 @@ public:
     l_VYRDialog* GetFirstEditable() override;
     void BuildPowerInputFieldList(l_VYRDlgList& fields, int linked) override;
 
+    /// A sash of this box, which is then a splitter, has moved.
+    virtual void ReLayout() {}
+
 private:
     void spreadSensitivity();
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VYRDlgGridConstraints.h"
 #include "VYRDlgConstants.h"
 #include "VYRDlgGeometry.h"
+#include "VYRDlgGridConstraints.h"
 
 namespace layout {
 

@@ -12,12 +12,24 @@ struct DEBUG_LAYOUT {
 
 namespace layout {
 
-inline bool dumpsGrid() { return VYRDlgdebug >= 1; }
-inline bool tracesCells() { return VYRDlgdebug == 1; }
-inline bool traces() { return VYRDlgdebug >= 2; }
+inline bool dumpsGrid()
+{
+    return VYRDlgdebug >= 1;
+}
+inline bool tracesCells()
+{
+    return VYRDlgdebug == 1;
+}
+inline bool traces()
+{
+    return VYRDlgdebug >= 2;
+}
 
 /// Every line is then drawn, and margins and gaps widen to make room for it.
-inline bool drawsLines() { return VYRDlgdebug == 1 || VYRDlgdebug == 3; }
+inline bool drawsLines()
+{
+    return VYRDlgdebug == 1 || VYRDlgdebug == 3;
+}
 
 /// Prints on standard output and flushes.
 [[gnu::format(printf, 1, 2)]] void print(const char* format, ...);

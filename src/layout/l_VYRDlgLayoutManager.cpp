@@ -52,7 +52,8 @@ void settleSideOfLine(l_VYRDlgTab& line, const ComponentInfo& record)
 void addNearEdge(l_VYRDialog& child, l_VYRDlgTab& line, l_VYRDlgTab& first)
 {
     if (holdsAs(&first, child, TopOrLeft))
-        reportConflict("Can't set 2 Tabs on the same component with the same alignment : TopOrLeft", child, line, &first);
+        reportConflict("Can't set 2 Tabs on the same component with the same alignment : TopOrLeft", child, line,
+                       &first);
     else if (holdsAs(&first, child, Center))
         reportConflict("Can't cummulate 2 Tabs on the same component with TopOrLeft & Center alignments", child, line,
                        &first);

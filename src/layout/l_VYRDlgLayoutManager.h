@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VYRDlgGridConstraints.h"
 #include "VYRDlgConstants.h"
+#include "VYRDlgGridConstraints.h"
 #include "VYRString.h"
 
 #include <cstdint>
@@ -153,7 +153,10 @@ private:
     };
 
     Direction& direction(Orientation orientation) { return directions[orientation != Orientation::Vertical]; }
-    const Direction& direction(Orientation orientation) const { return directions[orientation != Orientation::Vertical]; }
+    const Direction& direction(Orientation orientation) const
+    {
+        return directions[orientation != Orientation::Vertical];
+    }
 
     l_VYRDlgTab* AddDialog(std::unique_ptr<l_VYRDlgTab> line);
     void traceLines(const Direction& direction) const;

@@ -149,6 +149,7 @@ public:
     /// Marks bits for the update that is running or comes anyway.
     void markDirty(Dirty::Bits bits) { dirtyFlags |= bits; }
     /// For work that has to wait, say for a window: the bits survive the running update, and no idle step is asked for.
+    /// Bits that the base applies itself have to be kept after its update has run.
     void keepDirty(Dirty::Bits bits);
     /// `if (takeDirty(Dirty::Icon)) applyIcon();` clears the bits and tells whether any was set.
     bool takeDirty(Dirty::Bits bits);
@@ -554,8 +555,6 @@ protected:
     bool isShownAndEnabled() const { return hasStyle(VYRDlgShow) && hasStyle(VYRDlgEnable); }
     /// Whether icons other than the normal one are used where this letter stands.
     bool takesIconVariants() const;
-    /// Has the icon box that the letter was made in, if any, refresh its help.
-    void tellIconBoxOfHelp();
 
     /// For the callbacks and event handlers of every class. They come off when the letter is deleted.
     x11::Bindings bindings;
@@ -583,12 +582,14 @@ private:
 
     bool canMoveUnder(const l_VYRDialog& newFather) const;
     void handOverDefaultContextualMenu(l_VYRDialog& newFather);
+    void leaveWindowFocus(l_VYRDialog& window);
     void requestLayout();
 
     Catalogs& declaredCatalogs();
     template <class AskDeclared, class AskNamed>
     int searchOwners(const VYRString& key, AskDeclared askDeclared, AskNamed askNamed);
     void loadText(const char* key, VYRUnicodeString& text, Resource::Flag resource);
+    void setHelpText(VYRUnicodeString& field, const VYRUnicodeString& text);
     void loadMnemonic();
     void loadIconNames();
     void loadAccelerator();

@@ -1,0 +1,58 @@
+#include "core/l_VYRDlgWidgetExpose.h"
+
+#include "x11/Resources.h"
+#include "x11/WidgetRef.h"
+
+#include <Xm/LabelP.h>
+
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// Never destroyed, because objects may die during exit.
+auto& livingObjects()
+{
+    static auto& objects = *new std::unordered_set<void*>;
+    return objects;
+}
+
+} // namespace
+
+XtExposeProc l_VYRDlgWidgetExpose::saveExposeProc = nullptr;
+
+l_VYRDlgWidgetExpose::l_VYRDlgWidgetExpose()
+{
+    livingObjects().insert(this);
+}
+
+l_VYRDlgWidgetExpose::~l_VYRDlgWidgetExpose()
+{
+    livingObjects().erase(this);
+}
+
+void l_VYRDlgWidgetExpose::standBehind(Widget target)
+{
+    x11::set(target, XmNuserData, this);
+}
+
+l_VYRDlgWidgetExpose* l_VYRDlgWidgetExpose::fromWidget(Widget source)
+{
+    void* data = x11::get<XtPointer>(source, XmNuserData);
+    return livingObjects().contains(data) ? static_cast<l_VYRDlgWidgetExpose*>(data) : nullptr;
+}
+
+void l_VYRDlgWidgetExpose::installLabelHook()
+{
+    if (!saveExposeProc)
+        saveExposeProc = std::exchange(xmLabelClassRec.core_class.expose, labelExposeProc);
+}
+
+void l_VYRDlgWidgetExpose::labelExposeProc(Widget label, XEvent* event, Region region)
+{
+    if (!x11::isLive(label))
+        return;
+    saveExposeProc(label, event, region);
+    if (l_VYRDlgWidgetExpose* painter = fromWidget(label))
+        painter->Paint();
+}

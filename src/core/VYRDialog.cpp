@@ -33,14 +33,16 @@ VYRDialog::~VYRDialog()
 }
 
 /// False in stub mode, and when the immersive module is the one to supply the letter.
-bool VYRDialog::needsOwnLetter(const char* immersiveClass, VYRDialog* father, const VYRString& name, unsigned long style)
+bool VYRDialog::needsOwnLetter(const char* immersiveClass, VYRDialog* father, const VYRString& name,
+                               unsigned long style)
 {
     if (VYRDlgBouchon)
         return false;
     if (!immersiveClass || !l_VYRInteractiveApplication::sImmersiveUI)
         return true;
     ImmersiveLetterParameters parameters{letterOf(father), name, this, style};
-    letter = static_cast<l_VYRDialog*>(VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
+    letter =
+        static_cast<l_VYRDialog*>(VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
     return false;
 }
 
@@ -311,7 +313,8 @@ unsigned long VYRDialog::GetAccelerator()
     return toLetter(&l_VYRDialog::GetAccelerator);
 }
 
-void VYRDialog::SetIconName(const VYRString& normal, const VYRString& selected, const VYRString& focus, const VYRString& disabled, short smallIcon)
+void VYRDialog::SetIconName(const VYRString& normal, const VYRString& selected, const VYRString& focus,
+                            const VYRString& disabled, short smallIcon)
 {
     toLetter(&l_VYRDialog::SetIconName, normal, selected, focus, disabled, smallIcon);
 }

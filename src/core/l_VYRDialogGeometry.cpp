@@ -139,7 +139,9 @@ void l_VYRDialog::GetAbsolutePosition(int& x, int& y)
 
 bool l_VYRDialog::TranslateCoordinates(DRECT& childRect, DPOS& childPosition)
 {
-    const auto fits = [](long start, long size) { return size >= 1 && isXPosition(start) && isXPosition(start + size); };
+    const auto fits = [](long start, long size) {
+        return size >= 1 && isXPosition(start) && isXPosition(start + size);
+    };
     if (!fits(childRect.x, childRect.width) || !fits(childRect.y, childRect.height))
         return false;
     childPosition = {childRect.x, childRect.y};

@@ -42,7 +42,8 @@ bool l_VYRDialog::canMoveUnder(const l_VYRDialog& newFather) const
 {
     if (&newFather == father || newFather.destroyed || newFather.isWithin(this))
         return false;
-    if (!isAnyOf(Kind::Box, Kind::Control, Kind::BlackBox) || !newFather.isAnyOf(Kind::Box, Kind::Window, Kind::ToolBar))
+    if (!isAnyOf(Kind::Box, Kind::Control, Kind::BlackBox) ||
+        !newFather.isAnyOf(Kind::Box, Kind::Window, Kind::ToolBar))
         return false;
     if (newFather.IsAKindOf(Kind::TabContainer))
         return IsAKindOf(Kind::TabPage);

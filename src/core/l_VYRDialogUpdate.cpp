@@ -4,6 +4,7 @@
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
 
@@ -161,7 +162,7 @@ void l_VYRDialog::update(unsigned long flags)
     if (due(Dirty::Position))
         applyPosition();
     if (due(Dirty::Size) && hasArea(rect))
-        XtResizeWidget(widget, x11::toDimension(rect.width), x11::toDimension(rect.height), 0);
+        x11::resize(widget, rect.width, rect.height);
     if (due(Dirty::Cursor))
         applyCursor();
     if (takeDirty(Dirty::ResizeNotification))
@@ -190,7 +191,7 @@ void l_VYRDialog::moveUnderFather()
         return;
     }
     ReparentWidget(widget, father->GetBaseWidget(0), 1);
-    XtMoveWidget(widget, x11::toPosition(position.x), x11::toPosition(position.y));
+    x11::move(widget, position.x, position.y);
     markDirty(Dirty::Size);
 }
 
@@ -278,7 +279,7 @@ void l_VYRDialog::applyPosition()
         return;
     }
     if (std::exchange(position, wanted) != wanted)
-        XtMoveWidget(widget, x11::toPosition(position.x), x11::toPosition(position.y));
+        x11::move(widget, position.x, position.y);
     if (IsOnScreen() && father && !fatherIs(Kind::ToolBar))
         manage();
 }

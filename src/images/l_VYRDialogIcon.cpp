@@ -34,7 +34,8 @@ void l_VYRDialog::freeOwnIconPixmaps()
     if (!iconRecord || iconRecord->bits.empty() || !GetApplicationDisplay())
         return;
     // A look that has no pixmap of its own shares the normal one.
-    for (const Pixmap pixmap : std::set{iconPixmaps.normal, iconPixmaps.selected, iconPixmaps.focus, iconPixmaps.disabled})
+    for (const Pixmap pixmap :
+         std::set{iconPixmaps.normal, iconPixmaps.selected, iconPixmaps.focus, iconPixmaps.disabled})
         if (pixmap != None)
             XFreePixmap(GetApplicationDisplay(), pixmap);
     iconPixmaps = {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VYRDlgBox.h"
-#include "VYRDlgLayoutOperations.h"
+#include "VYRDlgLayoutOwner.h"
 
 inline constexpr unsigned long VYRDlgFrameHideTitle = 0x40000;
 /// Hides the title too. Inside a container, only the children in view are then kept on screen.
@@ -13,7 +13,7 @@ inline constexpr unsigned long VYRDlgFrameNoMargin = 0x100000;
 ///
 /// It takes the size of its children at its first display, whatever size was set before; an empty one takes 200 by 200.
 /// Children added later make it grow only inside a container.
-class VYRDlgFrame : public VYRDlgBox, public VYRDlgLayoutOperations {
+class VYRDlgFrame : public VYRDlgBox, public VYRDlgLayoutOwner {
     VYR_DECLARE_CLASS;
 
     VYRDlgFrame(VYRDialog* father, const VYRString& name, unsigned long style = 0);

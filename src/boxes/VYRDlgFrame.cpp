@@ -6,7 +6,7 @@
 VYR_DEFINE_CLASS(VYRDlgFrame, VYRDlgBox);
 
 VYRDlgFrame::VYRDlgFrame(VYRDialog* father, const VYRString& name, unsigned long style)
-    : VYRDlgBox(father, name, style), VYRDlgLayoutOperations(static_cast<VYRDialog&>(*this))
+    : VYRDlgBox(father, name, style), VYRDlgLayoutOwner(this)
 {
     makeLetter<l_VYRDlgFrame>(this, father, name, style);
 }

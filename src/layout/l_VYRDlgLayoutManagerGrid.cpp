@@ -76,6 +76,9 @@ void placeInCell(LayoutCell& cell, const VYRDlgGridConstraints& place)
 {
     l_VYRDialog& child = *cell.GetObj();
     DRECT room = cell.measuredRect();
+    // A label finds its cell in the record on its top line.
+    if (l_VYRDlgTab* top = child.getFirstTab(Horizontal))
+        top->getComponentInfo(&child)->rect = room;
     DRECT current;
     child.GetRectDimensions(&current);
     if (layout::tracesCells())

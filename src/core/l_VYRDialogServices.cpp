@@ -1,5 +1,6 @@
 #include "core/l_VYRDialog.h"
 
+#include "VYRDlgDialog.h"
 #include "VYRDlgSpeechControl.h"
 #include "VYRRecord.h"
 #include "VYRServices.h"
@@ -55,13 +56,14 @@ void l_VYRDialog::InitSpeechDlgList(VYRListValVYRDlgSpeechControl* list)
     };
 
     // Only the first preset counts.
-    if (!appendIf(0x2000000, {ok, cancel}) && !appendIf(0x4000000, {ok, cancel, preview}))
-        appendIf(0x8000000, {ok, apply, close});
-    appendIf(0x400, {ok});
-    appendIf(0x800, {cancel});
-    appendIf(0x10000, {preview});
-    appendIf(0x2000, {apply});
-    appendIf(0x800000, {close});
+    if (!appendIf(VYRDlgOKCancelButtons, {ok, cancel}) &&
+        !appendIf(VYRDlgOKCancelPreviewButtons, {ok, cancel, preview}))
+        appendIf(VYRDlgOKApplyCloseButtons, {ok, apply, close});
+    appendIf(VYRDlgOKButton, {ok});
+    appendIf(VYRDlgCancelButton, {cancel});
+    appendIf(VYRDlgPreviewButton, {preview});
+    appendIf(VYRDlgApplyButton, {apply});
+    appendIf(VYRDlgCloseButton, {close});
 }
 
 void l_VYRDialog::BuildSpeechDlgList(VYRListValVYRDlgSpeechControl* list)

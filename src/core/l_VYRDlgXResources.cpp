@@ -159,6 +159,9 @@ void loadColorsAndFonts(Widget widget)
     for (const auto& [font, key] : fonts) {
         if (l_VYRDlgXResources::getRSCResourceValue(key, value))
             l_VYRDlgXResources::getFontList(widget, value, font);
+        // Kept for good. Motif opens an anti-aliased font once but closes it for every table that names it, which
+        // would crash the closing of the display.
+        *font = XmRenderTableCopy(*font, nullptr, 0);
     }
 
     table.overlayDocumentBackground = table.documentBackground;

@@ -2,8 +2,6 @@
 
 #include "VYRDlgWindow.h"
 
-class VYRDlgBarMenu;
-class VYRDlgContextualMenu;
 class VYRInteractiveApplication;
 
 // The standard buttons. A style that names none gives OK, Cancel and Help.
@@ -104,10 +102,6 @@ public:
     void SetFocusOn(VYRDialog* child);
     /// The object that has the keyboard focus, in whichever window of the application; null when there is none.
     VYRDialog* GetFocus() const;
-
-    /// Null when the dialog has none.
-    VYRDlgBarMenu* GetMenuBar() const;
-    VYRDlgContextualMenu* GetContextualMenu() const;
 
     /// Keeps another MDI child above this one when this one is activated. Both must be MDI children.
     void AddChildForDisplayPriority(VYRDlgDialog* child);

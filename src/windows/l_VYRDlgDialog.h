@@ -136,6 +136,8 @@ private:
     bool isWizard() const { return hasStyle(VYRDlgWizard); }
     bool hasButtons() const { return !hasStyle(VYRDlgNoButtons); }
     void commonInit(unsigned long requested);
+    /// Whether the contents have an even surround, or begin in the very corner of the work area.
+    bool hasMargin() const { return !hasStyle(VYRDlgMDIChild | VYRDlgNoTitleNoBorder); }
 
     Widget motifParent() const;
     bool canBeBuilt() const;
@@ -143,17 +145,19 @@ private:
     void applyDecorations();
     void moveToPointer();
     Widget createArea(Widget parent, const char* suffix) const;
+    void buildChildren();
     void applyFocusChild();
-    void applyWindowTitle();
     void applyModality();
     void popUp();
     void makeModalForBlocking();
+    void waitForResponse();
 
     Slot& slot(Button button);
     const Slot& slot(Button button) const;
     bool isOfThisMode(Button button) const;
     Button swappedForReset(Button button) const;
     unsigned long chooseButtons(unsigned long requested);
+    void loadButtonTitles();
     void buildButtons();
     Widget createButton(const char* buttonName) const;
     void manageButtons();
@@ -163,9 +167,10 @@ private:
     void respond(Response code, VYRNotification* notification);
 
     bool hasContents() const;
-    BSize layOutContents(bool fromCorner);
+    BSize layOutContents();
     void tellLayoutOfWorkArea();
-    void sizeAroundContents();
+    void measureWorkArea();
+    void sizeAroundWorkArea();
     void chooseFirstPosition();
     bool fitsOnScreen(DPOS point) const;
     void followContents();

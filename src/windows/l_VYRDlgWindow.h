@@ -157,14 +157,20 @@ private:
     void moveShell(DPOS target);
     void configureShell(const DRECT& target);
 
+    void shellPoppedDown();
     void MoveWindow(Widget source, XEvent* event);
     void shellMapped();
     void measureDecoration();
-    void settlePosition();
+    void settleAt(DPOS target);
     void shellUnmapped();
     void shellConfigured(const XConfigureEvent& event);
+    /// For the frame of an MDI child, which has no window manager.
+    void frameChanged(Widget frame, const XEvent& event);
+    void reportMinimized();
+    // Both answer false when a callback has destroyed the window.
+    bool reportRestored();
     bool trackMaximization(const DRECT& actual);
-    bool trackPosition(DPOS actual, bool byWindowManager);
+    void trackPosition(DPOS actual, bool byWindowManager);
     void rememberPosition() const;
 
     l_VYRDialog* menuBar = nullptr;
@@ -175,11 +181,12 @@ private:
 
     bool minimized = false;
     bool maximized = false;
+    /// What was asked for, and what the last update made of it.
     bool fullScreen = false;
+    bool coversScreen = false;
     /// The geometry to return to after being maximised or full screen.
     DRECT savedRect;
 
-    x11::WidgetRef watchedWidget;
     ShellState shellState = ShellState::Down;
     /// Where the shell has to be once it is mapped: only then is the size of its frame known.
     std::optional<DPOS> wantedPosition;

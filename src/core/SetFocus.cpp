@@ -1,0 +1,19 @@
+#include "core/SetFocus.h"
+
+#include "x11/Widgets.h"
+#include "x11/WidgetRef.h"
+
+#include <Xm/Xm.h>
+
+void SetFocus(Display* display, Widget target)
+{
+    if (!x11::isLive(target))
+        return;
+    if (const Widget shell = x11::shellOf(target); XtIsRealized(shell)) {
+        const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        XSetInputFocus(display, XtWindow(shell), RevertToNone, CurrentTime);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    }
+    XmProcessTraversal(target, XmTRAVERSE_CURRENT);
+}

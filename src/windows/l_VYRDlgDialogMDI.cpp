@@ -1,0 +1,98 @@
+#include "windows/l_VYRDlgDialog.h"
+
+#include "application/SharedState.h"
+#include "core/Envelope.h"
+#include "layout/l_VYRDlgLayoutManager.h"
+#include "windows/MDIHost.h"
+#include "windows/WindowGeometry.h"
+#include "x11/Resources.h"
+
+namespace {
+
+/// Between a dialog without a position of its own and the bottom right corner of the MDI client.
+constexpr BSize cornerGap{20, 10};
+
+} // namespace
+
+MDIHost* l_VYRDlgDialog::mdiHost() const
+{
+    return documentWindow() ? documentWindow()->GetMDIClient() : nullptr;
+}
+
+void l_VYRDlgDialog::buildMDIFrame()
+{
+    widget = mdiHost()->CreateDialog(this, &iconNames.normal);
+    clientArea = workArea = widget;
+    bindings.onCallback(widget, XmNresizeCallback, this, &l_VYRDlgDialog::resizeCB);
+    XtAddCallback(widget, XmNhelpCallback, VYRDlgHelpCB, static_cast<l_VYRDialog*>(this));
+    InstallMoveWindowHandler(XtParent(widget));
+}
+
+void l_VYRDlgDialog::SetMDIState(int state)
+{
+    if (state == MDIMaximized || state == MDIMinimized || state == MDIRestored)
+        mdiState = static_cast<MDIState>(state);
+}
+
+void l_VYRDlgDialog::applyMDIState()
+{
+    l_VYRDlgWindow* document = documentWindow();
+    auto* self = envelopeOf<VYRDlgDialog>(this);
+    if (mdiState == MDIMaximized)
+        document->MDIMaximize(self);
+    else if (mdiState == MDIMinimized)
+        document->MDIMinimize(self);
+    else if (mdiState == MDIRestored)
+        document->MDIRestore(self);
+}
+
+void l_VYRDlgDialog::firstSizeOfMDIChild()
+{
+    if (hasContents())
+        layoutManager->Layout();
+    workAreaSize = sizeOf(widget);
+    tellLayoutOfWorkArea();
+    rect.width = workAreaSize.width;
+    rect.height = workAreaSize.height;
+}
+
+void l_VYRDlgDialog::placeInCornerOfMDIClient(l_VYRDlgWindow& document)
+{
+    const Widget client = VYRDlgClientMDIWidget;
+    const BSize clientSize = sizeOf(client);
+    DPOS origin;
+    document.GetRectPosition(&origin);
+    rect.x = origin.x + x11::get<Position>(client, XmNx) + clientSize.width - rect.width - cornerGap.width;
+    rect.y = origin.y + x11::get<Position>(client, XmNy) + clientSize.height - rect.height - cornerGap.height;
+}
+
+void l_VYRDlgDialog::AddChildForDisplayPriority(l_VYRDlgDialog* child)
+{
+    if (!child || !isMDIChild() || !child->isMDIChild())
+        return;
+    keptAbove.push_back(child);
+    child->keptBelow.push_back(this);
+}
+
+void l_VYRDlgDialog::RemoveChildForDisplayPriority(l_VYRDlgDialog* child)
+{
+    if (std::erase(keptAbove, child))
+        std::erase(child->keptBelow, this);
+}
+
+void l_VYRDlgDialog::leaveDisplayPriorityLists()
+{
+    while (!keptBelow.empty())
+        keptBelow.back()->RemoveChildForDisplayPriority(this);
+    while (!keptAbove.empty())
+        RemoveChildForDisplayPriority(keptAbove.back());
+}
+
+l_VYRDialog* l_VYRDlgDialog::GetViewerAuxiliaryWindow() const
+{
+    if (const l_VYRDialog* viewerLetter = isMDIChild() ? letterOf(viewer.get()) : nullptr)
+        for (l_VYRDialog* child : viewerLetter->childLetters())
+            if (child->IsAKindOf(Kind::Motif))
+                return child;
+    return nullptr;
+}

@@ -1,0 +1,322 @@
+#include "windows/l_VYRDlgDialog.h"
+
+#include "core/ScopedValue.h"
+#include "layout/l_VYRDlgLayoutManager.h"
+#include "windows/MDIHost.h"
+#include "windows/WindowGeometry.h"
+#include "x11/Resources.h"
+
+namespace {
+
+constexpr BSize emptyWorkAreaSize{200, 200};
+constexpr int menuBarHeight = 35;
+/// What is left between a dialog that has outgrown its place and the edge of the screen.
+constexpr int screenMargin = 25;
+
+/// Keeps a widget off the screen while it is rearranged.
+class Unmapped {
+public:
+    explicit Unmapped(Widget widget) : widget(widget)
+    {
+        if (isRealized())
+            XtUnmapWidget(widget);
+    }
+    Unmapped(const Unmapped&) = delete;
+    Unmapped& operator=(const Unmapped&) = delete;
+    ~Unmapped()
+    {
+        if (isRealized())
+            XtMapWidget(widget.get());
+    }
+
+private:
+    bool isRealized() const { return widget && XtIsRealized(widget.get()); }
+
+    x11::WidgetRef widget;
+};
+
+void setResizePolicy(Widget area, unsigned char policy)
+{
+    x11::set(area, XmNresizePolicy, policy);
+}
+
+/// By how much an extent may change, when it has to stay above 1 and at or above a minimum.
+int allowedGrowth(int extent, int growth, int minimum)
+{
+    return std::max(extent + growth > 1 ? extent + growth : extent, minimum) - extent;
+}
+
+int pulledOnScreen(int start, int extent, int screenExtent)
+{
+    const int inside = screenExtent - extent - screenMargin;
+    return start + extent > screenExtent && inside >= 0 ? inside : start;
+}
+
+} // namespace
+
+bool l_VYRDlgDialog::hasContents() const
+{
+    for (const l_VYRDialog* child : childLetters())
+        if (!child->isAnyOf(Kind::Window, Kind::Menu))
+            return true;
+    return false;
+}
+
+BSize l_VYRDlgDialog::layOutContents()
+{
+    if (!hasMargin()) {
+        layoutManager->initX(0);
+        layoutManager->initY(0);
+    }
+    layoutManager->Layout();
+    BSize natural;
+    layoutManager->getSize(natural.width, natural.height);
+    return natural;
+}
+
+void l_VYRDlgDialog::tellLayoutOfWorkArea()
+{
+    if (hasContents())
+        layoutManager->updateSize(workAreaSize.width, workAreaSize.height, 0);
+}
+
+void l_VYRDlgDialog::SetWorkAreaSize()
+{
+    if (isMDIChild() || !workArea || workAreaSize.width == 0 || workAreaSize.height == 0)
+        return;
+    const Unmapped whileResized(workArea);
+    requestSize(workArea, workAreaSize);
+}
+
+void l_VYRDlgDialog::SetWindowMinSize()
+{
+    if (isMDIChild() || GetFullScreen())
+        return;
+    BSize minimum = workAreaSize;
+    layoutManager->computeMinSize(minimum.width, minimum.height);
+    x11::set(shell(), XmNminWidth, rect.width - workAreaSize.width + std::max(minimum.width, minimumWorkAreaSize.width),
+             XmNminHeight, rect.height - workAreaSize.height + std::max(minimum.height, minimumWorkAreaSize.height));
+}
+
+void l_VYRDlgDialog::applySize()
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    if (isMDIChild() && mdiHost())
+        mdiHost()->SetDialogSize(this, rect.width, rect.height);
+    // A dialog shell that is not showing its child takes the child's size at the next pop-up.
+    else if (!isMDIChild() && built && XtIsManaged(widget))
+        requestSize(shell(), {rect.width, rect.height});
+}
+
+void l_VYRDlgDialog::shellPoppedUp()
+{
+    applySize();
+    l_VYRDlgWindow::shellPoppedUp();
+}
+
+void l_VYRDlgDialog::Resize()
+{
+    const Widget frame = isMDIChild() ? widget : shell();
+    if (resizeGuard || !x11::isLive(frame))
+        return;
+    const ScopedValue guard(resizeGuard, true);
+    const KeepAlive acrossCallbacks(*this);
+
+    const BSize size = sizeOf(frame);
+    if (!firstSizingPending) {
+        UserResize(size.height, size.width);
+        return;
+    }
+    // An empty dialog has its first sizing again and again, which must not undo the user's shrinking it.
+    if (workAreaSize != BSize{}) {
+        rect.width = size.width;
+        rect.height = size.height;
+    }
+    FirstSize();
+}
+
+void l_VYRDlgDialog::ReLayout()
+{
+    if (!built)
+        return;
+    const ScopedValue guard(resizeGuard, true);
+    if (firstSizingPending)
+        FirstSize();
+    else
+        ObjectResize();
+}
+
+// ---- The first sizing
+
+void l_VYRDlgDialog::FirstSize()
+{
+    if (isMDIChild()) {
+        firstSizeOfMDIChild();
+        return;
+    }
+    {
+        const Unmapped whileSized(widget);
+        setResizePolicy(workArea, XmRESIZE_GROW);
+        sizeAroundWorkArea();
+        setResizePolicy(workArea, XmRESIZE_NONE);
+        XtSetMappedWhenManaged(workArea, True);
+    }
+    applySize();
+
+    if (GetVisibility() == VYRDlgShow && !hasStyle(VYRDlgCreateOnPointer) && !isDirty(Dirty::Position))
+        chooseFirstPosition();
+    if (DPOS{rect.x, rect.y} != unplaced || hasStyle(VYRDlgAtRightEdge))
+        applyWindowPosition();
+}
+
+void l_VYRDlgDialog::measureWorkArea()
+{
+    if (hasContents()) {
+        firstSizingPending = false;
+        workAreaSize = layOutContents();
+        requestSize(workArea, workAreaSize);
+
+        // Motif has made the client area as large as the row of buttons needs.
+        const BSize client = sizeOf(clientArea);
+        if (client.width > workAreaSize.width)
+            workAreaSize.width = minimumWorkAreaSize.width = client.width;
+        if (client.height > workAreaSize.height)
+            workAreaSize.height = minimumWorkAreaSize.height = client.height;
+    } else if (workAreaSize == BSize{}) {
+        const BSize client = sizeOf(clientArea);
+        workAreaSize = {std::max(emptyWorkAreaSize.width, client.width), std::max(emptyWorkAreaSize.height, client.height)};
+    } else {
+        workAreaSize = sizeOf(clientArea);
+    }
+}
+
+void l_VYRDlgDialog::sizeAroundWorkArea()
+{
+    const BSize asked{rect.width, rect.height};
+    measureWorkArea();
+
+    // A size that the program has set is kept when it is larger.
+    const BSize outer = sizeOf(shell()), client = sizeOf(clientArea);
+    const BSize surround{outer.width - client.width, outer.height - client.height};
+    rect.width = std::max(asked.width, workAreaSize.width + surround.width);
+    rect.height = std::max(asked.height, workAreaSize.height + surround.height);
+    workAreaSize = {rect.width - surround.width, rect.height - surround.height};
+
+    SetWorkAreaSize();
+    tellLayoutOfWorkArea();
+    SetWindowMinSize();
+}
+
+void l_VYRDlgDialog::chooseFirstPosition()
+{
+    std::optional<DPOS> chosen = settingsPriority ? rememberedPosition() : DPOS{rect.x, rect.y};
+    if (chosen && fitsOnScreen(*chosen)) {
+        rect.x = chosen->x;
+        rect.y = chosen->y;
+    } else if (l_VYRDlgWindow* document = documentWindow(); document && document->hasStyle(VYRDlgMDIDocument)) {
+        placeInCornerOfMDIClient(*document);
+    }
+}
+
+bool l_VYRDlgDialog::fitsOnScreen(DPOS point) const
+{
+    const int right = point.x + rect.width, bottom = point.y + rect.height;
+    return right >= 0 && bottom >= 0 && right <= screenSize().width && bottom <= screenSize().height;
+}
+
+// ---- Later changes
+
+void l_VYRDlgDialog::UserResize(int height, int width)
+{
+    const Unmapped whileSized(widget);
+    rect.width = width;
+    rect.height = height;
+    workAreaSize = sizeOf(clientArea);
+    if (isMDIChild()) {
+        tellLayoutOfWorkArea();
+        return;
+    }
+
+    // The size is the user's: nothing inside may ask the shell for another.
+    setResizePolicy(clientArea, XmRESIZE_NONE);
+    tellLayoutOfWorkArea();
+    SetWorkAreaSize();
+    setResizePolicy(clientArea, XmRESIZE_ANY);
+}
+
+void l_VYRDlgDialog::ObjectResize()
+{
+    const Unmapped whileSized(widget);
+    const BSize client = sizeOf(clientArea);
+    firstSizingPending = false;
+
+    const int farMargin = hasMargin() ? 1 : 0;
+    const BSize natural = layOutContents();
+    workAreaSize = {natural.width - farMargin, natural.height - farMargin};
+    rect.width += workAreaSize.width - client.width;
+    rect.height += workAreaSize.height - client.height;
+
+    if (!isMDIChild()) {
+        SetWindowMinSize();
+        SetWorkAreaSize();
+    }
+    requestSize(clientArea, workAreaSize);
+}
+
+void l_VYRDlgDialog::followContents()
+{
+    BSize before, needed;
+    layoutManager->getSize(before.width, before.height);
+    layoutManager->updateSize(before.width, before.height, 1);
+    layoutManager->getRequestedSize(needed.width, needed.height);
+
+    const BSize area = sizeOf(workArea);
+    const int roomForFields = GetFirstEditable() ? MaxSizeOfChar().height : 0;
+    const BSize growth{allowedGrowth(area.width, needed.width - before.width, minimumWorkAreaSize.width),
+                       allowedGrowth(area.height, needed.height - before.height, minimumWorkAreaSize.height) + roomForFields};
+    layoutManager->adoptRequestedSize(before.width + growth.width, before.height + growth.height);
+    workAreaSize = {area.width + growth.width, area.height + growth.height};
+    rect.width += growth.width;
+    rect.height += growth.height;
+
+    // The minimum first, or the window manager would hold the dialog to the old one.
+    resizeGuard = true;
+    if (name != "ClashDialog")
+        SetWindowMinSize();
+    applySize();
+    requestSize(workArea, workAreaSize);
+    ModifyPowerInput();
+
+    if (!isMDIChild())
+        keepOnScreen();
+    markDirty(Dirty::Size);
+}
+
+void l_VYRDlgDialog::keepOnScreen()
+{
+    const DPOS inside{pulledOnScreen(rect.x, rect.width, screenSize().width), pulledOnScreen(rect.y, rect.height, screenSize().height)};
+    if (inside != DPOS{rect.x, rect.y})
+        SetRectPosition(inside.x, inside.y, 1, 0);
+}
+
+void l_VYRDlgDialog::GetMenuBarSize()
+{
+    menuBarSize = GetMenuBar() ? BSize{sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
+}
+
+void l_VYRDlgDialog::SetRatioSize(float ratio)
+{
+    if (ratio >= 0)
+        layoutManager->ratio = ratio;
+}
+
+float l_VYRDlgDialog::GetRatioSize() const
+{
+    return layoutManager->ratio;
+}
+
+void l_VYRDlgDialog::KeepRatio(int keep)
+{
+    layoutManager->keepRatio = keep;
+}

@@ -1,0 +1,370 @@
+// A window manager places the frame where it is asked to, but reports where the window inside it is. The frame can be
+// measured only once it is on the screen, so a window is first put where the known frames suggest, and corrected when
+// it is mapped.
+
+#include "windows/l_VYRDlgWindow.h"
+
+#include "VYRSettingRepository.h"
+#include "application/l_VYRInteractiveApplication.h"
+#include "core/l_VYRDlgStatic.h"
+#include "windows/WindowGeometry.h"
+#include "x11/Resources.h"
+
+#include <X11/IntrinsicP.h>
+
+#include <cstdio>
+#include <limits>
+
+int l_VYRDlgWindow::_deco_width = -1;
+int l_VYRDlgWindow::_deco_height = -1;
+
+namespace {
+
+constexpr short noCoordinate = std::numeric_limits<short>::min();
+/// For a window whose former geometry is unusable.
+constexpr BSize fallbackSize{440, 921};
+
+std::string positionKey(const VYRString& windowName)
+{
+    return windowName.str() + ".path";
+}
+
+bool isRestorable(const DRECT& saved, BSize screen)
+{
+    return saved.x >= 0 && saved.y >= 0 && saved.width > 0 && saved.height > 0 &&
+           std::max(saved.x, saved.width) <= screen.width && std::max(saved.y, saved.height) <= screen.height;
+}
+
+} // namespace
+
+BSize l_VYRDlgWindow::screenSize() const
+{
+    Display* display = GetApplicationDisplay();
+    Screen* screen = widget ? XtScreen(widget) : display ? DefaultScreenOfDisplay(display) : nullptr;
+    return screen ? BSize{WidthOfScreen(screen), HeightOfScreen(screen)} : BSize{};
+}
+
+void l_VYRDlgWindow::GetMaximumSize(int* height, int* width) const
+{
+    if (!height || !width)
+        return;
+    *height = screenSize().height;
+    *width = screenSize().width;
+}
+
+DPOS l_VYRDlgWindow::frameOffset() const
+{
+    if (measuredFrameOffset)
+        return *measuredFrameOffset;
+    const bool undecorated = x11::get<int>(shell(), XmNmwmDecorations, -1) == 0;
+    return undecorated ? DPOS{} : DPOS{std::max(_deco_width, 0), std::max(_deco_height, 0)};
+}
+
+DRECT l_VYRDlgWindow::shellRect() const
+{
+    const DPOS origin = shellState == ShellState::Mapped ? rootPositionOf(shell()) : DPOS{rect.x, rect.y};
+    const BSize size = sizeOf(shell());
+    return {origin.x, origin.y, size.width, size.height};
+}
+
+DRECT l_VYRDlgWindow::maximizedRect() const
+{
+    const auto [border, titleBar] = frameOffset();
+    return {border, titleBar, screenSize().width - 2 * border, screenSize().height - border - titleBar};
+}
+
+// ---- Placing the shell
+
+void l_VYRDlgWindow::applyWindowPosition()
+{
+    if (hasStyle(VYRDlgAtRightEdge))
+        alignWithRightEdge();
+    moveShell({rect.x, rect.y});
+}
+
+void l_VYRDlgWindow::alignWithRightEdge()
+{
+    const Widget area = documentWindow() ? documentWindow()->GetBaseWidget(documentClientArea) : nullptr;
+    if (!area || !XtIsRealized(area))
+        return;
+    const DPOS origin = rootPositionOf(area);
+    rect.x = origin.x + sizeOf(area).width - rect.width;
+    rect.y = origin.y;
+}
+
+void l_VYRDlgWindow::moveShell(DPOS target)
+{
+    if (shellState != ShellState::Mapped)
+        wantedPosition = target;
+    // A dialog shell that is moved before its first pop-up collapses.
+    if (shellState == ShellState::Down || !shell())
+        return;
+
+    const Position x = x11::toPosition(target.x - frameOffset().x);
+    const Position y = x11::toPosition(target.y - frameOffset().y);
+    if (!XtIsRealized(shell())) {
+        x11::set(shell(), XmNx, x, XmNy, y);
+        return;
+    }
+    // Xt would skip the move when the frame goes to where the window is now.
+    lastPlacementRequest = NextRequest(XtDisplay(shell()));
+    XMoveWindow(XtDisplay(shell()), XtWindow(shell()), x, y);
+    shell()->core.x = x11::toPosition(target.x);
+    shell()->core.y = x11::toPosition(target.y);
+}
+
+void l_VYRDlgWindow::configureShell(const DRECT& target)
+{
+    if (shellState != ShellState::Mapped) {
+        requestSize(shell(), {target.width, target.height});
+        moveShell({target.x, target.y});
+        return;
+    }
+    // In one request, or the window would be seen in a state between the two.
+    lastPlacementRequest = NextRequest(XtDisplay(shell()));
+    XMoveResizeWindow(XtDisplay(shell()), XtWindow(shell()), target.x - frameOffset().x, target.y - frameOffset().y,
+                      x11::toDimension(target.width), x11::toDimension(target.height));
+}
+
+// ---- Maximised, minimised and full screen
+
+void l_VYRDlgWindow::Maximize()
+{
+    maximizePending = !built;
+    if (!built || maximized)
+        return;
+    if (minimized)
+        XMapWindow(XtDisplay(shell()), XtWindow(shell()));
+    savedRect = shellRect();
+    minimized = false;
+    maximized = true;
+    configureShell(maximizedRect());
+    Advise(sharedNotification<VYRDlgWindMaximizeNotification>());
+}
+
+void l_VYRDlgWindow::Minimize()
+{
+    if (built && !minimized && XtIsTopLevelShell(shell()) && XtIsRealized(shell()))
+        XIconifyWindow(XtDisplay(shell()), XtWindow(shell()), XScreenNumberOfScreen(XtScreen(shell())));
+}
+
+void l_VYRDlgWindow::Restore()
+{
+    if (!built)
+        return;
+    // The events that follow change the state.
+    if (minimized)
+        XMapWindow(XtDisplay(shell()), XtWindow(shell()));
+    else if (maximized && isRestorable(savedRect, screenSize()))
+        configureShell(savedRect);
+    else if (maximized)
+        configureShell({frameOffset().x, frameOffset().y, fallbackSize.width, fallbackSize.height});
+}
+
+void l_VYRDlgWindow::SetFullScreen(int on)
+{
+    if (fullScreen == (on == 1))
+        return;
+    fullScreen = on == 1;
+    invalidate(FullScreenDirty);
+    if (documentWindow())
+        documentWindow()->fullScreenChanged(on);
+}
+
+void l_VYRDlgWindow::applyFullScreen()
+{
+    if (fullScreen == coversScreen)
+        return;
+    coversScreen = fullScreen;
+    manage();
+    if (!built)
+        return;
+
+    if (fullScreen) {
+        const BSize screen = screenSize();
+        savedRect = shellRect();
+        configureShell({0, 0, screen.width, screen.height});
+        x11::set(shell(), XmNminWidth, screen.width, XmNminHeight, screen.height);
+    } else {
+        x11::set(shell(), XmNminWidth, 0, XmNminHeight, 0);
+        configureShell(savedRect);
+    }
+}
+
+// ---- Following the shell
+
+void l_VYRDlgWindow::InstallMoveWindowHandler(Widget target)
+{
+    const Widget watched = target ? target : widget;
+    bindings.onEvent(watched, StructureNotifyMask, this, &l_VYRDlgWindow::MoveWindow);
+
+    shellState = ShellState::Down;
+    if (XtIsShell(watched)) {
+        bindings.onCallback(watched, XmNpopupCallback, this, &l_VYRDlgWindow::shellPoppedUp);
+        bindings.onCallback(watched, XmNpopdownCallback, this, &l_VYRDlgWindow::shellPoppedDown);
+    }
+}
+
+void l_VYRDlgWindow::shellPoppedUp()
+{
+    shellState = ShellState::AwaitingMap;
+    if (wantedPosition)
+        moveShell(*wantedPosition);
+}
+
+void l_VYRDlgWindow::shellPoppedDown()
+{
+    if (shellState == ShellState::Mapped)
+        wantedPosition = DPOS{rect.x, rect.y};
+    shellState = ShellState::Down;
+}
+
+void l_VYRDlgWindow::MoveWindow(Widget source, XEvent* event)
+{
+    if (!built || GetVisibility() == VYRDlgHide)
+        return;
+    if (!XtIsShell(source))
+        frameChanged(source, *event);
+    else if (event->type == MapNotify && shellState == ShellState::AwaitingMap)
+        shellMapped();
+    else if (event->type == UnmapNotify && shellState == ShellState::Mapped)
+        shellUnmapped();
+    else if (event->type == ConfigureNotify && shellState == ShellState::Mapped)
+        shellConfigured(event->xconfigure);
+}
+
+void l_VYRDlgWindow::shellMapped()
+{
+    shellState = ShellState::Mapped;
+    measureDecoration();
+    const std::optional<DPOS> wanted = std::exchange(wantedPosition, std::nullopt);
+
+    if (minimized && !reportRestored())
+        return;
+    if (maximized)
+        configureShell(maximizedRect());
+    else if (wanted)
+        settleAt(*wanted);
+    else
+        trackPosition(rootPositionOf(shell()), true);
+}
+
+void l_VYRDlgWindow::measureDecoration()
+{
+    measuredFrameOffset = offsetInFrame(shell());
+    if (_deco_width != -1 || _deco_height != -1)
+        return;
+
+    if (measuredFrameOffset->x != 0 && measuredFrameOffset->y != 0) {
+        _deco_width = measuredFrameOffset->x;
+        _deco_height = measuredFrameOffset->y;
+    } else if (!XmIsMotifWMRunning(shell())) {
+        std::puts("Window Manager not working");
+        _deco_width = _deco_height = 0;
+    }
+}
+
+void l_VYRDlgWindow::settleAt(DPOS target)
+{
+    // A window never appears beyond the far edges of the screen, or with its title bar out of reach.
+    if (!fullScreen) {
+        const BSize size = sizeOf(shell());
+        target.x = std::min(target.x, std::max(screenSize().width - size.width, frameOffset().x));
+        target.y = std::max(std::min(target.y, screenSize().height - size.height), frameOffset().y);
+    }
+    rect.x = target.x;
+    rect.y = target.y;
+    if (rootPositionOf(shell()) != target)
+        moveShell(target);
+}
+
+void l_VYRDlgWindow::shellUnmapped()
+{
+    shellState = ShellState::AwaitingMap;
+    reportMinimized();
+}
+
+void l_VYRDlgWindow::shellConfigured(const XConfigureEvent& event)
+{
+    if (event.serial < lastPlacementRequest)
+        return;
+    // Only the window manager's own events carry a position on the screen.
+    const DPOS origin = event.send_event ? DPOS{event.x, event.y} : rootPositionOf(shell());
+    const DRECT actual{origin.x, origin.y, event.width, event.height};
+    rect.width = actual.width;
+    rect.height = actual.height;
+    if (trackMaximization(actual))
+        trackPosition(origin, event.send_event);
+}
+
+void l_VYRDlgWindow::frameChanged(Widget frame, const XEvent& event)
+{
+    if (event.type == UnmapNotify)
+        reportMinimized();
+    if (event.type != MapNotify && event.type != ConfigureNotify)
+        return;
+    if (minimized && !reportRestored())
+        return;
+    if (event.type == ConfigureNotify) {
+        rect.width = event.xconfigure.width;
+        rect.height = event.xconfigure.height;
+        trackPosition({x11::get<Position>(frame, XmNx), x11::get<Position>(frame, XmNy)}, false);
+    }
+}
+
+void l_VYRDlgWindow::reportMinimized()
+{
+    minimized = true;
+    maximized = false;
+    Advise(sharedNotification<VYRDlgWindMinimizeNotification>());
+}
+
+bool l_VYRDlgWindow::reportRestored()
+{
+    minimized = maximized = false;
+    return Advise(sharedNotification<VYRDlgWindRestoreNotification>());
+}
+
+bool l_VYRDlgWindow::trackMaximization(const DRECT& actual)
+{
+    if (coversScreen)
+        return true;
+    if (actual == maximizedRect())
+        return std::exchange(maximized, true) || Advise(sharedNotification<VYRDlgWindMaximizeNotification>());
+
+    // For Restore, in case the user maximises the window next.
+    savedRect = actual;
+    return !maximized || reportRestored();
+}
+
+void l_VYRDlgWindow::trackPosition(DPOS actual, bool byWindowManager)
+{
+    if (actual == DPOS{rect.x, rect.y})
+        return;
+    rect.x = actual.x;
+    rect.y = actual.y;
+
+    if (byWindowManager)
+        rememberPosition();
+    if (!byWindowManager || name.FindPosition("_DontSendNotif") < 0)
+        Advise(sharedNotification<VYRDlgWindMoveNotification>());
+}
+
+// ---- The position memory
+
+void l_VYRDlgWindow::rememberPosition() const
+{
+    const short coordinates[] = {x11::toPosition(rect.x), x11::toPosition(rect.y)};
+    if (VYRSettingRepository* repository = l_VYRInteractiveApplication::DialogPosition)
+        repository->WriteSetting(positionKey(name).c_str(), coordinates, 2, 0);
+}
+
+std::optional<DPOS> l_VYRDlgWindow::rememberedPosition() const
+{
+    short coordinates[] = {noCoordinate, noCoordinate};
+    if (VYRSettingRepository* repository = l_VYRInteractiveApplication::DialogPosition)
+        repository->ReadSetting(positionKey(name).c_str(), coordinates, 2);
+    if (coordinates[0] == noCoordinate || coordinates[1] == noCoordinate)
+        return std::nullopt;
+    return DPOS{coordinates[0], coordinates[1]};
+}

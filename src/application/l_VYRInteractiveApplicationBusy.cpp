@@ -1,6 +1,7 @@
 #include "application/l_VYRInteractiveApplication.h"
 
 #include "core/l_VYRDialog.h"
+#include "x11/Widgets.h"
 
 #include <Xm/BulletinB.h>
 #include <Xm/DisplayP.h>
@@ -35,13 +36,6 @@ void collectShells(Widget widget, std::vector<Widget>& shells)
     }
     if (XtIsShell(widget) && !(XtParent(widget) && XmIsBulletinBoard(XtParent(widget))))
         shells.push_back(widget);
-}
-
-Widget shellOf(Widget widget)
-{
-    while (widget && !XtIsShell(widget))
-        widget = XtParent(widget);
-    return widget;
 }
 
 } // namespace
@@ -89,7 +83,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
     if (!topLevel)
         return;
     const Widget modal = cursor == watchCursor ? nullptr : modalShell(display);
-    const auto isBlocked = [modal](Widget widget) { return modal && shellOf(widget) != modal; };
+    const auto isBlocked = [modal](Widget widget) { return modal && x11::shellOf(widget) != modal; };
 
     std::vector<Widget> shells;
     collectShells(topLevel, shells);

@@ -5,6 +5,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
+#include "x11/Widgets.h"
 
 #include <Xm/BulletinB.h>
 #include <Xm/ScrollBar.h>
@@ -35,14 +36,6 @@ DRECT rectOf(l_VYRDialog& letter)
     DRECT rect;
     letter.GetRectDimensions(&rect);
     return rect;
-}
-
-void setManaged(Widget widget, bool managed)
-{
-    if (managed)
-        XtManageChild(widget);
-    else
-        XtUnmanageChild(widget);
 }
 
 } // namespace
@@ -213,8 +206,8 @@ void l_VYRDlgContainer::showScrollBars(bool horizontalNeeded, bool verticalNeede
 {
     if (horizontal.isShown() == horizontalNeeded && vertical.isShown() == verticalNeeded)
         return;
-    setManaged(horizontal.bar, horizontalNeeded);
-    setManaged(vertical.bar, verticalNeeded);
+    x11::setManaged(horizontal.bar, horizontalNeeded);
+    x11::setManaged(vertical.bar, verticalNeeded);
     // The scrolled window has asked its parent for a size that would keep the work area as it was.
     x11::resize(widget, size().width, size().height);
 }

@@ -1,7 +1,7 @@
 #include "core/SetFocus.h"
 
-#include "x11/Widgets.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <Xm/Xm.h>
 

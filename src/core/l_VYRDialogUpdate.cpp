@@ -35,16 +35,6 @@ bool hasArea(const DRECT& rect)
     return rect.width > 0 && rect.height > 0;
 }
 
-BSize sizeOf(Widget widget)
-{
-    return {x11::get<Dimension>(widget, XmNwidth), x11::get<Dimension>(widget, XmNheight)};
-}
-
-void setSize(Widget widget, const DRECT& rect)
-{
-    x11::set(widget, XmNwidth, x11::toDimension(rect.width), XmNheight, x11::toDimension(rect.height));
-}
-
 } // namespace
 
 void l_VYRDialog::invalidate(Dirty::Bits bits)
@@ -207,17 +197,17 @@ void l_VYRDialog::applyTitle()
 void l_VYRDialog::applyEmptyToggleTitle()
 {
     x11::set(widget, XmNlabelString, x11::String(" "));
-    const BSize withBlank = sizeOf(widget);
+    const BSize withBlank = x11::sizeOf(widget);
     const auto indicatorSize = x11::get<Dimension>(widget, XmNindicatorSize);
     rect.width = withBlank.width;
     rect.height = withBlank.height;
 
     x11::set(widget, XmNlabelString, x11::String(""));
-    if (sizeOf(widget) == withBlank)
+    if (x11::sizeOf(widget) == withBlank)
         return;
     if (!hasStyle(VYRDlgFixedIndicator))
         x11::set(widget, XmNindicatorSize, indicatorSize);
-    setSize(widget, rect);
+    x11::requestSize(widget, {rect.width, rect.height});
 }
 
 void l_VYRDialog::applyContextualMenu()
@@ -258,7 +248,7 @@ void l_VYRDialog::applyLayout()
     if (fatherIs(Kind::Container))
         layoutManager->getRequestedSize(rect.width, rect.height);
     if (hasArea(rect))
-        setSize(widget, rect);
+        x11::requestSize(widget, {rect.width, rect.height});
 
     if (hiddenMeanwhile && IsOnScreen())
         manage();

@@ -16,31 +16,67 @@ VYRDlgWindow::VYRDlgWindow(VYRDialog* parent, VYRCommand* father, const VYRStrin
     SetFather(father);
 }
 
-void VYRDlgWindow::Maximize() { toLetter(&l_VYRDlgWindow::Maximize); }
+void VYRDlgWindow::Maximize()
+{
+    toLetter(&l_VYRDlgWindow::Maximize);
+}
 
-void VYRDlgWindow::Minimize() { toLetter(&l_VYRDlgWindow::Minimize); }
+void VYRDlgWindow::Minimize()
+{
+    toLetter(&l_VYRDlgWindow::Minimize);
+}
 
-void VYRDlgWindow::Restore() { toLetter(&l_VYRDlgWindow::Restore); }
+void VYRDlgWindow::Restore()
+{
+    toLetter(&l_VYRDlgWindow::Restore);
+}
 
-int VYRDlgWindow::IsMaximized() const { return toLetter(&l_VYRDlgWindow::IsMaximized); }
+int VYRDlgWindow::IsMaximized() const
+{
+    return toLetter(&l_VYRDlgWindow::IsMaximized);
+}
 
-int VYRDlgWindow::IsMinimized() const { return toLetter(&l_VYRDlgWindow::IsMinimized); }
+int VYRDlgWindow::IsMinimized() const
+{
+    return toLetter(&l_VYRDlgWindow::IsMinimized);
+}
 
-void VYRDlgWindow::SetFullScreen(int on) { toLetter(&l_VYRDlgWindow::SetFullScreen, on); }
+void VYRDlgWindow::SetFullScreen(int on)
+{
+    toLetter(&l_VYRDlgWindow::SetFullScreen, on);
+}
 
-void VYRDlgWindow::GetMaximumSize(int* height, int* width) const { toLetter(&l_VYRDlgWindow::GetMaximumSize, height, width); }
+void VYRDlgWindow::GetMaximumSize(int* height, int* width) const
+{
+    toLetter(&l_VYRDlgWindow::GetMaximumSize, height, width);
+}
 
-void VYRDlgWindow::QueryHelpOnContext() { toLetter(&l_VYRDlgWindow::QueryHelpOnContext); }
+VYRNotification* VYRDlgWindow::GetWindCloseNotification() const
+{
+    return notificationOfLetter<VYRDlgWindCloseNotification>();
+}
 
-VYRNotification* VYRDlgWindow::GetWindCloseNotification() const { return notificationOfLetter<VYRDlgWindCloseNotification>(); }
+VYRNotification* VYRDlgWindow::GetWindSizeNotification() const
+{
+    return notificationOfLetter<VYRDlgWindSizeNotification>();
+}
 
-VYRNotification* VYRDlgWindow::GetWindSizeNotification() const { return notificationOfLetter<VYRDlgWindSizeNotification>(); }
+VYRNotification* VYRDlgWindow::GetWindMoveNotification() const
+{
+    return notificationOfLetter<VYRDlgWindMoveNotification>();
+}
 
-VYRNotification* VYRDlgWindow::GetWindMoveNotification() const { return notificationOfLetter<VYRDlgWindMoveNotification>(); }
+VYRNotification* VYRDlgWindow::GetWindMaximizeNotification() const
+{
+    return notificationOfLetter<VYRDlgWindMaximizeNotification>();
+}
 
-VYRNotification* VYRDlgWindow::GetWindMaximizeNotification() const { return notificationOfLetter<VYRDlgWindMaximizeNotification>(); }
+VYRNotification* VYRDlgWindow::GetWindMinimizeNotification() const
+{
+    return notificationOfLetter<VYRDlgWindMinimizeNotification>();
+}
 
-VYRNotification* VYRDlgWindow::GetWindMinimizeNotification() const { return notificationOfLetter<VYRDlgWindMinimizeNotification>(); }
-
-VYRNotification* VYRDlgWindow::GetWindRestoreNotification() const { return notificationOfLetter<VYRDlgWindRestoreNotification>(); }
-
+VYRNotification* VYRDlgWindow::GetWindRestoreNotification() const
+{
+    return notificationOfLetter<VYRDlgWindRestoreNotification>();
+}

@@ -8,7 +8,7 @@
 #include "core/SetFocus.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
-#include "windows/WindowGeometry.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 
 #include <Xm/BulletinBP.h>
@@ -24,7 +24,8 @@ constexpr std::string_view resetSuffix = "_WithResetButton";
 constexpr unsigned long dialogBoxStyle = 0x80000;
 constexpr unsigned long windowStyles = VYRDlgModal | VYRDlgNoTitleBar | VYRDlgNoTitleNoBorder | VYRDlgNotResizable |
                                        VYRDlgCreateOnPointer | VYRDlgAutoResize | VYRDlgAtRightEdge | VYRDlgKeepRatio;
-constexpr unsigned long stylesDeniedToMDIChildren = VYRDlgModal | VYRDlgNoTitleBar | VYRDlgNotResizable | VYRDlgAutoResize;
+constexpr unsigned long stylesDeniedToMDIChildren =
+    VYRDlgModal | VYRDlgNoTitleBar | VYRDlgNotResizable | VYRDlgAutoResize;
 
 VYRString withoutResetSuffix(const VYRString& name)
 {
@@ -40,7 +41,8 @@ bool everyPanelFeedsPowerInput()
 
 x11::Args colors()
 {
-    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground, GlobalXResources.documentForeground);
+    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
+                     GlobalXResources.documentForeground);
 }
 
 /// Searches instead of following the pointer, which may dangle.
@@ -63,7 +65,8 @@ l_VYRDlgDialog::l_VYRDlgDialog(l_VYRDialog* father, const VYRString& name, VYRDl
     commonInit(style);
 }
 
-l_VYRDlgDialog::l_VYRDlgDialog(l_VYRInteractiveApplication* application, const VYRString& name, VYRDlgDialog* envelope, unsigned long style)
+l_VYRDlgDialog::l_VYRDlgDialog(l_VYRInteractiveApplication* application, const VYRString& name, VYRDlgDialog* envelope,
+                               unsigned long style)
     : l_VYRDlgDialog(static_cast<l_VYRDialog*>(nullptr), name, envelope, style)
 {
     mainWindow = this;
@@ -207,7 +210,8 @@ void l_VYRDlgDialog::moveToPointer()
     Window root = None, child = None;
     DPOS inWindow;
     unsigned modifiers = 0;
-    XQueryPointer(XtDisplay(widget), RootWindowOfScreen(XtScreen(widget)), &root, &child, &rect.x, &rect.y, &inWindow.x, &inWindow.y, &modifiers);
+    XQueryPointer(XtDisplay(widget), RootWindowOfScreen(XtScreen(widget)), &root, &child, &rect.x, &rect.y, &inWindow.x,
+                  &inWindow.y, &modifiers);
 }
 
 Widget l_VYRDlgDialog::createArea(Widget parent, const char* suffix) const
@@ -224,7 +228,7 @@ void l_VYRDlgDialog::GetWidgetRect(l_VYRDialog* object, BRect& bounds)
         return;
     Position x = 0, y = 0;
     XtTranslateCoords(base, 0, 0, &x, &y);
-    const BSize size = sizeOf(base);
+    const BSize size = x11::sizeOf(base);
     bounds = {x, y, x + size.width, y + size.height};
 }
 

@@ -5,6 +5,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
+#include "x11/Widgets.h"
 
 #include <Xm/MessageB.h>
 #include <Xm/PushBG.h>
@@ -28,7 +29,8 @@ constexpr StandardButton standardButtons[] = {
     {Button::Apply, VYRDlgApplyButton, "BApply", &Labels::apply, &Labels::next, &l_VYRDlgDialog::applySelected},
     {Button::Cancel, VYRDlgCancelButton, "BCancel", &Labels::cancel, &Labels::cancel, &l_VYRDlgDialog::cancelSelected},
     {Button::Help, VYRDlgHelpButton, "BHelp", &Labels::help, &Labels::help, &l_VYRDlgDialog::helpSelected},
-    {Button::Preview, VYRDlgPreviewButton, "BPreview", &Labels::preview, &Labels::previous, &l_VYRDlgDialog::previewSelected},
+    {Button::Preview, VYRDlgPreviewButton, "BPreview", &Labels::preview, &Labels::previous,
+     &l_VYRDlgDialog::previewSelected},
     {Button::Close, VYRDlgCloseButton, "BClose", &Labels::close, &Labels::close, &l_VYRDlgDialog::closeSelected},
 };
 
@@ -75,14 +77,9 @@ bool wasMadeWhileBusy(const XEvent* event)
 {
     if (!event || lastBusyTimestamp == NotBusy)
         return false;
-    const auto sinceBusy = static_cast<std::int32_t>(static_cast<std::uint32_t>(event->xbutton.time) - lastBusyTimestamp);
+    const auto sinceBusy =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(event->xbutton.time) - lastBusyTimestamp);
     return sinceBusy > XtGetMultiClickTime(event->xany.display);
-}
-
-void setManaged(Widget child, bool managed)
-{
-    if (child)
-        (managed ? XtManageChild : XtUnmanageChild)(child);
 }
 
 } // namespace
@@ -191,7 +188,8 @@ void l_VYRDlgDialog::buildButtons()
     // Motif shows the box's OK, then the added buttons in the order of their creation, then the box's Cancel and Help.
     slot(Button::OK).widget = XmMessageBoxGetChild(widget, XmDIALOG_OK_BUTTON);
     slot(isWizard() ? Button::Previous : Button::Apply).widget = createButton(isWizard() ? "Apply" : "Preview");
-    slot(Button::Cancel).widget = usesBoxCancel ? XmMessageBoxGetChild(widget, XmDIALOG_CANCEL_BUTTON) : createButton("Cancel");
+    slot(Button::Cancel).widget =
+        usesBoxCancel ? XmMessageBoxGetChild(widget, XmDIALOG_CANCEL_BUTTON) : createButton("Cancel");
     slot(isWizard() ? Button::Next : Button::Preview).widget = createButton(isWizard() ? "Apply" : "Preview");
     slot(Button::Close).widget = createButton("Close");
     slot(Button::Help).widget = XmMessageBoxGetChild(widget, XmDIALOG_HELP_BUTTON);
@@ -199,10 +197,11 @@ void l_VYRDlgDialog::buildButtons()
     for (const StandardButton& entry : standardButtons) {
         const Widget button = slot(entry.button).widget;
         x11::set(button, XmNfontList, GlobalXResources.documentFont);
-        bindings.onCallback<XmAnyCallbackStruct>(button, XmNactivateCallback, [this, &entry](XmAnyCallbackStruct* press) {
-            if (entry.button == Button::Close || !wasMadeWhileBusy(press->event))
-                (this->*entry.selected)();
-        });
+        bindings.onCallback<XmAnyCallbackStruct>(
+            button, XmNactivateCallback, [this, &entry](XmAnyCallbackStruct* press) {
+                if (entry.button == Button::Close || !wasMadeWhileBusy(press->event))
+                    (this->*entry.selected)();
+            });
     }
 }
 
@@ -219,16 +218,16 @@ Widget l_VYRDlgDialog::createButton(const char* buttonName) const
 
 void l_VYRDlgDialog::manageButtons()
 {
-    setManaged(XmMessageBoxGetChild(widget, XmDIALOG_SEPARATOR), hasButtons());
+    x11::setManaged(XmMessageBoxGetChild(widget, XmDIALOG_SEPARATOR), hasButtons());
     if (!hasButtons())
         return;
 
-    setManaged(XmMessageBoxGetChild(widget, XmDIALOG_MESSAGE_LABEL), false);
-    setManaged(XmMessageBoxGetChild(widget, XmDIALOG_SYMBOL_LABEL), false);
+    x11::setManaged(XmMessageBoxGetChild(widget, XmDIALOG_MESSAGE_LABEL), false);
+    x11::setManaged(XmMessageBoxGetChild(widget, XmDIALOG_SYMBOL_LABEL), false);
     if (!usesBoxCancel)
-        setManaged(XmMessageBoxGetChild(widget, XmDIALOG_CANCEL_BUTTON), false);
+        x11::setManaged(XmMessageBoxGetChild(widget, XmDIALOG_CANCEL_BUTTON), false);
     for (const StandardButton& entry : standardButtons)
-        setManaged(slot(entry.button).widget, hasStyle(entry.styleBit));
+        x11::setManaged(slot(entry.button).widget, hasStyle(entry.styleBit));
 }
 
 void l_VYRDlgDialog::applyButtonTitles()
@@ -243,7 +242,8 @@ void l_VYRDlgDialog::applyButtonSensitivities()
         XtSetSensitive(each.widget, each.sensitive);
 
     const Widget focused = XmGetFocusWidget(widget);
-    const bool aButtonHasFocus = std::any_of(buttonSlots.begin(), buttonSlots.end(), [focused](const Slot& each) { return each.widget == focused; });
+    const bool aButtonHasFocus = std::any_of(buttonSlots.begin(), buttonSlots.end(),
+                                             [focused](const Slot& each) { return each.widget == focused; });
     const StandardButton* preferred = buttonWithBit(defaultButton);
     if (aButtonHasFocus && preferred && slot(preferred->button).sensitive && slot(preferred->button).widget != focused)
         XmProcessTraversal(slot(preferred->button).widget, XmTRAVERSE_CURRENT);
@@ -309,8 +309,6 @@ void l_VYRDlgDialog::closeSelected()
 void l_VYRDlgDialog::helpSelected()
 {
     response = Response::Help;
-    if (l_VYRInteractiveApplication::fAutomaticContextualHelp)
-        QueryHelpOnContext();
-    else
+    if (!l_VYRInteractiveApplication::fAutomaticContextualHelp)
         Advise(sharedNotification<VYRDlgDiaHELPNotification>());
 }

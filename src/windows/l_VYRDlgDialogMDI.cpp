@@ -4,7 +4,7 @@
 #include "core/Envelope.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
-#include "windows/WindowGeometry.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 
 namespace {
@@ -24,7 +24,7 @@ void l_VYRDlgDialog::buildMDIFrame()
     widget = mdiHost()->CreateDialog(this, &iconNames.normal);
     clientArea = workArea = widget;
     bindings.onCallback(widget, XmNresizeCallback, this, &l_VYRDlgDialog::resizeCB);
-    XtAddCallback(widget, XmNhelpCallback, VYRDlgHelpCB, static_cast<l_VYRDialog*>(this));
+    bindings.onCallback(widget, XmNhelpCallback, this, &l_VYRDialog::VYRDlgHelpCB);
     InstallMoveWindowHandler(XtParent(widget));
 }
 
@@ -50,7 +50,7 @@ void l_VYRDlgDialog::firstSizeOfMDIChild()
 {
     if (hasContents())
         layoutManager->Layout();
-    workAreaSize = sizeOf(widget);
+    workAreaSize = x11::sizeOf(widget);
     tellLayoutOfWorkArea();
     rect.width = workAreaSize.width;
     rect.height = workAreaSize.height;
@@ -59,7 +59,7 @@ void l_VYRDlgDialog::firstSizeOfMDIChild()
 void l_VYRDlgDialog::placeInCornerOfMDIClient(l_VYRDlgWindow& document)
 {
     const Widget client = VYRDlgClientMDIWidget;
-    const BSize clientSize = sizeOf(client);
+    const BSize clientSize = x11::sizeOf(client);
     DPOS origin;
     document.GetRectPosition(&origin);
     rect.x = origin.x + x11::get<Position>(client, XmNx) + clientSize.width - rect.width - cornerGap.width;

@@ -1,6 +1,5 @@
 #include "windows/l_VYRDlgDialog.h"
 
-#include "VYRDialogBoxCheckerNotification.h"
 #include "VYRMarshal.h"
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
@@ -11,7 +10,8 @@ bool isButton(VYRNotification* notification)
 {
     return record::is<VYRDlgDiaOKNotification, VYRDlgDiaCANCELNotification, VYRDlgDiaPREVIEWNotification,
                       VYRDlgDiaAPPLYNotification, VYRDlgDiaCLOSENotification, VYRDlgDiaHELPNotification,
-                      VYRDlgDiaPREVIOUSNotification, VYRDlgDiaNEXTNotification, VYRDlgDiaFINISHNotification>(notification);
+                      VYRDlgDiaPREVIOUSNotification, VYRDlgDiaNEXTNotification, VYRDlgDiaFINISHNotification>(
+        notification);
 }
 
 bool isClose(VYRNotification* notification)
@@ -34,14 +34,14 @@ bool isSentAgain(VYRNotification* notification)
 int l_VYRDlgDialog::SaveState(VYRNotification* notification, VYRMarshal& stream)
 {
     if (noSaveState || !(isSentAgain(notification) || isChecker(notification)))
-        return VYRDlgNotSaved;
+        return VYRRecordResult::NotSaved;
 
     SaveStyle(stream, IsA(), style);
     if (isButton(notification))
         stream << static_cast<int>(response);
     else if (isClose(notification))
         stream << static_cast<int>(Response::NoAnswer);
-    return VYRDlgRecordDone;
+    return VYRRecordResult::Done;
 }
 
 int l_VYRDlgDialog::RestoreState(VYRNotification* notification, VYRMarshal& stream)
@@ -49,9 +49,9 @@ int l_VYRDlgDialog::RestoreState(VYRNotification* notification, VYRMarshal& stre
     if (isChecker(notification))
         VYRCreateExternalObject("VYRDialogBoxCheckerStarter", nullptr, "DialogBoxChecker", GetAPIObject());
     if (!Static || !isSentAgain(notification))
-        return VYRDlgNotRestored;
+        return VYRRecordResult::NotRestored;
     if (!beginRestore(stream))
-        return VYRDlgRecordDone;
+        return VYRRecordResult::Done;
 
     traceReplay("VYRDlgDialog", record::nameOf(notification));
     if (isButton(notification)) {
@@ -62,5 +62,5 @@ int l_VYRDlgDialog::RestoreState(VYRNotification* notification, VYRMarshal& stre
     }
     if (!stream.Failed())
         Advise(Static->notificationNamed(record::nameOf(notification)));
-    return VYRDlgRecordDone;
+    return VYRRecordResult::Done;
 }

@@ -3,7 +3,7 @@
 #include "core/ScopedValue.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
-#include "windows/WindowGeometry.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 
 namespace {
@@ -85,7 +85,7 @@ void l_VYRDlgDialog::SetWorkAreaSize()
     if (isMDIChild() || !workArea || workAreaSize.width == 0 || workAreaSize.height == 0)
         return;
     const Unmapped whileResized(workArea);
-    requestSize(workArea, workAreaSize);
+    x11::requestSize(workArea, workAreaSize);
 }
 
 void l_VYRDlgDialog::SetWindowMinSize()
@@ -106,7 +106,7 @@ void l_VYRDlgDialog::applySize()
         mdiHost()->SetDialogSize(this, rect.width, rect.height);
     // A dialog shell that is not showing its child takes the child's size at the next pop-up.
     else if (!isMDIChild() && built && XtIsManaged(widget))
-        requestSize(shell(), {rect.width, rect.height});
+        x11::requestSize(shell(), {rect.width, rect.height});
 }
 
 void l_VYRDlgDialog::shellPoppedUp()
@@ -123,7 +123,7 @@ void l_VYRDlgDialog::Resize()
     const ScopedValue guard(resizeGuard, true);
     const KeepAlive acrossCallbacks(*this);
 
-    const BSize size = sizeOf(frame);
+    const BSize size = x11::sizeOf(frame);
     if (!firstSizingPending) {
         UserResize(size.height, size.width);
         return;
@@ -175,19 +175,20 @@ void l_VYRDlgDialog::measureWorkArea()
     if (hasContents()) {
         firstSizingPending = false;
         workAreaSize = layOutContents();
-        requestSize(workArea, workAreaSize);
+        x11::requestSize(workArea, workAreaSize);
 
         // Motif has made the client area as large as the row of buttons needs.
-        const BSize client = sizeOf(clientArea);
+        const BSize client = x11::sizeOf(clientArea);
         if (client.width > workAreaSize.width)
             workAreaSize.width = minimumWorkAreaSize.width = client.width;
         if (client.height > workAreaSize.height)
             workAreaSize.height = minimumWorkAreaSize.height = client.height;
     } else if (workAreaSize == BSize{}) {
-        const BSize client = sizeOf(clientArea);
-        workAreaSize = {std::max(emptyWorkAreaSize.width, client.width), std::max(emptyWorkAreaSize.height, client.height)};
+        const BSize client = x11::sizeOf(clientArea);
+        workAreaSize = {std::max(emptyWorkAreaSize.width, client.width),
+                        std::max(emptyWorkAreaSize.height, client.height)};
     } else {
-        workAreaSize = sizeOf(clientArea);
+        workAreaSize = x11::sizeOf(clientArea);
     }
 }
 
@@ -197,7 +198,7 @@ void l_VYRDlgDialog::sizeAroundWorkArea()
     measureWorkArea();
 
     // A size that the program has set is kept when it is larger.
-    const BSize outer = sizeOf(shell()), client = sizeOf(clientArea);
+    const BSize outer = x11::sizeOf(shell()), client = x11::sizeOf(clientArea);
     const BSize surround{outer.width - client.width, outer.height - client.height};
     rect.width = std::max(asked.width, workAreaSize.width + surround.width);
     rect.height = std::max(asked.height, workAreaSize.height + surround.height);
@@ -232,7 +233,7 @@ void l_VYRDlgDialog::UserResize(int height, int width)
     const Unmapped whileSized(widget);
     rect.width = width;
     rect.height = height;
-    workAreaSize = sizeOf(clientArea);
+    workAreaSize = x11::sizeOf(clientArea);
     if (isMDIChild()) {
         tellLayoutOfWorkArea();
         return;
@@ -248,7 +249,7 @@ void l_VYRDlgDialog::UserResize(int height, int width)
 void l_VYRDlgDialog::ObjectResize()
 {
     const Unmapped whileSized(widget);
-    const BSize client = sizeOf(clientArea);
+    const BSize client = x11::sizeOf(clientArea);
     firstSizingPending = false;
 
     const int farMargin = hasMargin() ? 1 : 0;
@@ -261,7 +262,7 @@ void l_VYRDlgDialog::ObjectResize()
         SetWindowMinSize();
         SetWorkAreaSize();
     }
-    requestSize(clientArea, workAreaSize);
+    x11::requestSize(clientArea, workAreaSize);
 }
 
 void l_VYRDlgDialog::followContents()
@@ -271,10 +272,11 @@ void l_VYRDlgDialog::followContents()
     layoutManager->updateSize(before.width, before.height, 1);
     layoutManager->getRequestedSize(needed.width, needed.height);
 
-    const BSize area = sizeOf(workArea);
+    const BSize area = x11::sizeOf(workArea);
     const int roomForFields = GetFirstEditable() ? MaxSizeOfChar().height : 0;
     const BSize growth{allowedGrowth(area.width, needed.width - before.width, minimumWorkAreaSize.width),
-                       allowedGrowth(area.height, needed.height - before.height, minimumWorkAreaSize.height) + roomForFields};
+                       allowedGrowth(area.height, needed.height - before.height, minimumWorkAreaSize.height) +
+                           roomForFields};
     layoutManager->adoptRequestedSize(before.width + growth.width, before.height + growth.height);
     workAreaSize = {area.width + growth.width, area.height + growth.height};
     rect.width += growth.width;
@@ -285,7 +287,7 @@ void l_VYRDlgDialog::followContents()
     if (name != "ClashDialog")
         SetWindowMinSize();
     applySize();
-    requestSize(workArea, workAreaSize);
+    x11::requestSize(workArea, workAreaSize);
     ModifyPowerInput();
 
     if (!isMDIChild())
@@ -295,14 +297,15 @@ void l_VYRDlgDialog::followContents()
 
 void l_VYRDlgDialog::keepOnScreen()
 {
-    const DPOS inside{pulledOnScreen(rect.x, rect.width, screenSize().width), pulledOnScreen(rect.y, rect.height, screenSize().height)};
+    const DPOS inside{pulledOnScreen(rect.x, rect.width, screenSize().width),
+                      pulledOnScreen(rect.y, rect.height, screenSize().height)};
     if (inside != DPOS{rect.x, rect.y})
         SetRectPosition(inside.x, inside.y, 1, 0);
 }
 
 void l_VYRDlgDialog::GetMenuBarSize()
 {
-    menuBarSize = GetMenuBar() ? BSize{sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
+    menuBarSize = GetMenuBar() ? BSize{x11::sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
 }
 
 void l_VYRDlgDialog::SetRatioSize(float ratio)

@@ -281,7 +281,7 @@ void l_VYRDlgWindow::forgetPowerInputField(l_VYRDialog* field)
         statusBar->GetPowerInputControlsList() -= field;
 }
 
-// ---- Focus and help
+// ---- Focus
 
 l_VYRDialog* l_VYRDlgWindow::GetFirstEditable()
 {
@@ -322,10 +322,4 @@ Boolean l_VYRDlgWindow::setKeyboardFocusWP(XtPointer window)
     if (isLiving(letter) && letter->IsAKindOf(Kind::Window) && letter->built)
         static_cast<l_VYRDlgWindow*>(letter)->setKeyboardFocus();
     return True;
-}
-
-void l_VYRDlgWindow::QueryHelpOnContext()
-{
-    if (theApplication())
-        theApplication()->QueryHelpOnContext(this);
 }

@@ -7,7 +7,7 @@
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/l_VYRDlgStatic.h"
-#include "windows/WindowGeometry.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 
 #include <X11/IntrinsicP.h>
@@ -62,8 +62,8 @@ DPOS l_VYRDlgWindow::frameOffset() const
 
 DRECT l_VYRDlgWindow::shellRect() const
 {
-    const DPOS origin = shellState == ShellState::Mapped ? rootPositionOf(shell()) : DPOS{rect.x, rect.y};
-    const BSize size = sizeOf(shell());
+    const DPOS origin = shellState == ShellState::Mapped ? x11::rootPositionOf(shell()) : DPOS{rect.x, rect.y};
+    const BSize size = x11::sizeOf(shell());
     return {origin.x, origin.y, size.width, size.height};
 }
 
@@ -87,8 +87,8 @@ void l_VYRDlgWindow::alignWithRightEdge()
     const Widget area = documentWindow() ? documentWindow()->GetBaseWidget(documentClientArea) : nullptr;
     if (!area || !XtIsRealized(area))
         return;
-    const DPOS origin = rootPositionOf(area);
-    rect.x = origin.x + sizeOf(area).width - rect.width;
+    const DPOS origin = x11::rootPositionOf(area);
+    rect.x = origin.x + x11::sizeOf(area).width - rect.width;
     rect.y = origin.y;
 }
 
@@ -116,7 +116,7 @@ void l_VYRDlgWindow::moveShell(DPOS target)
 void l_VYRDlgWindow::configureShell(const DRECT& target)
 {
     if (shellState != ShellState::Mapped) {
-        requestSize(shell(), {target.width, target.height});
+        x11::requestSize(shell(), {target.width, target.height});
         moveShell({target.x, target.y});
         return;
     }
@@ -246,12 +246,12 @@ void l_VYRDlgWindow::shellMapped()
     else if (wanted)
         settleAt(*wanted);
     else
-        trackPosition(rootPositionOf(shell()), true);
+        trackPosition(x11::rootPositionOf(shell()), true);
 }
 
 void l_VYRDlgWindow::measureDecoration()
 {
-    measuredFrameOffset = offsetInFrame(shell());
+    measuredFrameOffset = x11::offsetInFrame(shell());
     if (_deco_width != -1 || _deco_height != -1)
         return;
 
@@ -268,13 +268,13 @@ void l_VYRDlgWindow::settleAt(DPOS target)
 {
     // A window never appears beyond the far edges of the screen, or with its title bar out of reach.
     if (!fullScreen) {
-        const BSize size = sizeOf(shell());
+        const BSize size = x11::sizeOf(shell());
         target.x = std::min(target.x, std::max(screenSize().width - size.width, frameOffset().x));
         target.y = std::max(std::min(target.y, screenSize().height - size.height), frameOffset().y);
     }
     rect.x = target.x;
     rect.y = target.y;
-    if (rootPositionOf(shell()) != target)
+    if (x11::rootPositionOf(shell()) != target)
         moveShell(target);
 }
 
@@ -289,7 +289,7 @@ void l_VYRDlgWindow::shellConfigured(const XConfigureEvent& event)
     if (event.serial < lastPlacementRequest)
         return;
     // Only the window manager's own events carry a position on the screen.
-    const DPOS origin = event.send_event ? DPOS{event.x, event.y} : rootPositionOf(shell());
+    const DPOS origin = event.send_event ? DPOS{event.x, event.y} : x11::rootPositionOf(shell());
     const DRECT actual{origin.x, origin.y, event.width, event.height};
     rect.width = actual.width;
     rect.height = actual.height;

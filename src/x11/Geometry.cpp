@@ -1,11 +1,41 @@
 #include "x11/Geometry.h"
 
+#include "x11/Memory.h"
 #include "x11/Resources.h"
 #include "x11/WidgetRef.h"
 
 #include <X11/IntrinsicP.h>
 
 namespace x11 {
+namespace {
+
+Window rootOf(Widget widget)
+{
+    return RootWindowOfScreen(XtScreen(widget));
+}
+
+Window outermostAncestor(Display* display, Window window)
+{
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        const bool exists = XQueryTree(display, window, &root, &parent, &children, &count);
+        const XlibMemory<Window> freeChildren(children);
+        if (!exists || parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+}
+
+DPOS positionIn(Widget widget, Window ancestor)
+{
+    DPOS origin;
+    Window child = None;
+    XTranslateCoordinates(XtDisplay(widget), XtWindow(widget), ancestor, 0, 0, &origin.x, &origin.y, &child);
+    return origin;
+}
+
+} // namespace
 
 void move(Widget widget, int x, int y)
 {
@@ -17,6 +47,30 @@ void resize(Widget widget, int width, int height)
 {
     if (isLive(widget))
         XtResizeWidget(widget, toDimension(width), toDimension(height), widget->core.border_width);
+}
+
+BSize sizeOf(Widget widget)
+{
+    return {get<Dimension>(widget, XmNwidth), get<Dimension>(widget, XmNheight)};
+}
+
+void requestSize(Widget widget, BSize size)
+{
+    set(widget, XmNwidth, toDimension(size.width), XmNheight, toDimension(size.height));
+}
+
+DPOS rootPositionOf(Widget widget)
+{
+    return positionIn(widget, rootOf(widget));
+}
+
+DPOS offsetInFrame(Widget shell)
+{
+    const Window frame = outermostAncestor(XtDisplay(shell), XtWindow(shell));
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(XtDisplay(shell), frame, &attributes);
+    const DPOS inside = positionIn(shell, frame);
+    return {inside.x + attributes.border_width, inside.y + attributes.border_width};
 }
 
 } // namespace x11

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VYRDlgGeometry.h"
+
 #include <X11/Intrinsic.h>
 
 namespace x11 {
@@ -8,5 +10,15 @@ namespace x11 {
 
 void move(Widget widget, int x, int y);
 void resize(Widget widget, int width, int height);
+
+/// What Xt holds; 0 by 0 for null.
+BSize sizeOf(Widget widget);
+/// Asks the widget's parent for a size, of at least 1 by 1.
+void requestSize(Widget widget, BSize size);
+
+/// Asks the server where a realized widget is on the screen.
+DPOS rootPositionOf(Widget widget);
+/// Asks the server how far a realized shell lies inside the window manager's frame.
+DPOS offsetInFrame(Widget shell);
 
 } // namespace x11

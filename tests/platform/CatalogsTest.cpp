@@ -62,10 +62,12 @@ TEST_F(Catalogs, ParametersAreFilledOnceAndNeverReadPastTheirCount)
 TEST_F(Catalogs, ADamagedOneIsReportedOnceAndPassedOver)
 {
     std::string name = "D";
-    for (const std::string& damage : std::vector<std::string>{"", "{\"A.Title\":\n", "[]", R"({"A.Title": null})", "{\"A.Title\": \"\xFF\"}", std::string(100000, '[')}) {
+    for (const std::string& damage : std::vector<std::string>{"", "{\"A.Title\":\n", "[]", R"({"A.Title": null})",
+                                                              "{\"A.Title\": \"\xFF\"}", std::string(100000, '[')}) {
         name += 'x';
         const std::string file = rig::writeFile("first/" + name + ".msg.json", damage);
         rig::writeFile("second/" + name + ".msg.json", R"({"A.Title": "sound"})");
-        EXPECT_THAT(complaintsOf([&] { EXPECT_EQ(title(name.c_str()) + title(name.c_str()), "soundsound"); }), IsOneLineNaming(file));
+        EXPECT_THAT(complaintsOf([&] { EXPECT_EQ(title(name.c_str()) + title(name.c_str()), "soundsound"); }),
+                    IsOneLineNaming(file));
     }
 }

@@ -109,7 +109,8 @@ TEST(Objects, ModulesMakeObjectsByName)
         return;
     }
     int parameter = 21;
-    const std::unique_ptr<int> made(static_cast<int*>(VYRCreateExternalObject("Doubled", nullptr, "TestModule", &parameter)));
+    const std::unique_ptr<int> made(
+        static_cast<int*>(VYRCreateExternalObject("Doubled", nullptr, "TestModule", &parameter)));
     EXPECT_THAT(made, testing::Pointee(42));
     EXPECT_EQ(VYRCreateExternalObject("Missing", nullptr, "TestModule", &parameter), nullptr);
     EXPECT_EQ(VYRCreateExternalObject("Doubled", nullptr, "NoModule", &parameter), nullptr);
@@ -137,7 +138,8 @@ TEST_F(Commands, DeliveryEndsAtTheFirstCommandThatHasAMatch)
 
 TEST_F(Commands, NotificationsMatchByClassOnlyWhenItHasItsOwnMetaClass)
 {
-    struct Derived : Ping {} derived, otherDerived;
+    struct Derived : Ping {
+    } derived, otherDerived;
     VYRNotification plain, otherPlain;
     Ping fresh;
     application.AddAnalyseNotificationCB(nullptr, &ping, note('p'));
@@ -161,7 +163,9 @@ TEST_F(Commands, AMemberCallbackMustBelongToItsReceiver)
     Counter counter;
     int calls = 0;
     counter.AddAnalyseNotificationCB(nullptr, nullptr, &Counter::onNotification, &calls);
-    EXPECT_NE(complaintsOf([&] { application.AddAnalyseNotificationCB(nullptr, nullptr, &Counter::onNotification, &calls); }), "");
+    EXPECT_NE(
+        complaintsOf([&] { application.AddAnalyseNotificationCB(nullptr, nullptr, &Counter::onNotification, &calls); }),
+        "");
     counter.SendNotification(&counter, &ping);
     counter.SendNotification(&application, &ping);
     EXPECT_EQ(calls, 1);

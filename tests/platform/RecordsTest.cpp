@@ -91,9 +91,10 @@ void enterOneOnEach(Program& program)
 
 void atIdle(Program& program, void (*work)(Program&))
 {
-    program.Subscribe(VYRIdleSubscription, &program, reinterpret_cast<void*>(work), [](VYRCommand* self, int, void* data) {
-        reinterpret_cast<void (*)(Program&)>(data)(static_cast<Program&>(*self));
-    });
+    program.Subscribe(VYRIdleSubscription, &program, reinterpret_cast<void*>(work),
+                      [](VYRCommand* self, int, void* data) {
+                          reinterpret_cast<void (*)(Program&)>(data)(static_cast<Program&>(*self));
+                      });
 }
 
 } // namespace
@@ -178,7 +179,8 @@ TEST(Records, AnotherProcessReplaysWhatTheUserDidAndNothingTwice)
         program.react = [&](const std::string& text) {
             if (text == "a") {
                 program.second.enter("echo");
-                atIdle(program, [](Program& self) { atIdle(self, [](Program& later) { later.second.enter("idle"); }); });
+                atIdle(program,
+                       [](Program& self) { atIdle(self, [](Program& later) { later.second.enter("idle"); }); });
             }
         };
     };
@@ -313,8 +315,9 @@ TEST(Records, AnUnusableFileIsReportedAndTheProgramGoesOn)
     capture(enterOneOnEach);
     const std::string sound = rig::readFile(scratch("record"));
     const std::string step = R"({"command":"/","notification":"Ping","state":)";
-    for (const std::string& damage : {std::string(), std::string("{}\n"), sound.substr(0, sound.size() - 9),
-                                      sound + step + R"([{"uchar":256}]})", sound + step + R"([{"float":1e99}]})", sound + step + "[3]}"}) {
+    for (const std::string& damage :
+         {std::string(), std::string("{}\n"), sound.substr(0, sound.size() - 9), sound + step + R"([{"uchar":256}]})",
+          sound + step + R"([{"float":1e99}]})", sound + step + "[3]}"}) {
         rig::writeFile("record", damage);
         const auto outcome = replay([](Program& program) { program.first.enter("on"); });
         EXPECT_EQ(outcome.status, 1) << damage;
@@ -323,7 +326,8 @@ TEST(Records, AnUnusableFileIsReportedAndTheProgramGoesOn)
     }
 
     for (const char* file : {"/dev/full", "/no/such/folder"}) {
-        EXPECT_THAT(complaintsOf([&] { EXPECT_FALSE(VYRRecord::GetMain()->StartCapture(file)); }), IsOneLineNaming(file));
+        EXPECT_THAT(complaintsOf([&] { EXPECT_FALSE(VYRRecord::GetMain()->StartCapture(file)); }),
+                    IsOneLineNaming(file));
         EXPECT_EQ(VYRRecord::GetMain()->RecordMod(), VYRRecordOff);
     }
 }

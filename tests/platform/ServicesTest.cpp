@@ -7,7 +7,8 @@
 
 TEST(Services, PathsGetExactlyOneSeparator)
 {
-    const char* cases[][3] = {{"a", "b", "a/b"}, {"a//", "/b", "a/b"}, {"/", "b", "/b"}, {"a", "", "a/"}, {nullptr, "/b", "/b"}};
+    const char* cases[][3] = {
+        {"a", "b", "a/b"}, {"a//", "/b", "a/b"}, {"/", "b", "/b"}, {"a", "", "a/"}, {nullptr, "/b", "/b"}};
     for (const auto& [directory, name, joined] : cases)
         EXPECT_EQ(VYRMakePath(directory, name), joined);
 }
@@ -16,8 +17,13 @@ TEST(Services, TheLanguageComesFromTheLocaleVariables)
 {
     unsetenv("LC_MESSAGES");
     setenv("LC_ALL", "", 1);
-    const char* cases[][2] = {{"C", "English"}, {"ja_JP.eucJP", "Japanese"}, {"zh_CN.UTF-8", "Simplified_Chinese"},
-        {"zh_TW", "Traditional_Chinese"}, {"ko", "Korean"}, {"kok_IN", "English"}, {"fr@euro", "French"}};
+    const char* cases[][2] = {{"C", "English"},
+                              {"ja_JP.eucJP", "Japanese"},
+                              {"zh_CN.UTF-8", "Simplified_Chinese"},
+                              {"zh_TW", "Traditional_Chinese"},
+                              {"ko", "Korean"},
+                              {"kok_IN", "English"},
+                              {"fr@euro", "French"}};
     for (const auto& [locale, language] : cases) {
         VYRPutEnv("LANG=" + VYRString(locale));
         EXPECT_STREQ(ComputeLang(), language);
@@ -50,7 +56,8 @@ TEST(Services, WarningsAndTracesGoOnlyWhereTheyAreAskedFor)
         VYRTrace("Grid").Print("solved");
     };
     EXPECT_EQ(rig::Process(report).wait().output, "");
-    EXPECT_EQ(rig::Process(report, {{"VYR_ERROR_LOG", scratch("log")}, {"VYR_TRACE", "Icons:Grid"}}).wait().output, "Grid: solved\n");
+    EXPECT_EQ(rig::Process(report, {{"VYR_ERROR_LOG", scratch("log")}, {"VYR_TRACE", "Icons:Grid"}}).wait().output,
+              "Grid: solved\n");
     EXPECT_EQ(rig::readFile(scratch("log")), "Warning: Disk full\n");
 }
 
@@ -61,10 +68,10 @@ TEST(Services, AFatalErrorWritesTheCrashReport)
         const char* Dump() override { return "one\ntwo\nthree\n"; }
     };
     const auto outcome = rig::Process([] {
-        const Section section;
-        delete new Section;
-        VYRFatalError("Broken", nullptr, nullptr, nullptr, "File.cpp", 12);
-    }).wait();
+                             const Section section;
+                             delete new Section;
+                             VYRFatalError("Broken", nullptr, nullptr, nullptr, "File.cpp", 12);
+                         }).wait();
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.output, "Fatal error: Broken (File.cpp:12)\n--- EVENTS ---\none\ntwo\n");
 }

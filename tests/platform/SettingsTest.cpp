@@ -56,7 +56,13 @@ std::string originOf(const char* key)
 /// One run of a program that saves at its end.
 rig::Outcome run(const std::function<void()>& work, const rig::Environment& environment = {})
 {
-    return rig::Process([&] { work(); repository().SaveRepository(); }, environment).wait();
+    return rig::Process(
+               [&] {
+                   work();
+                   repository().SaveRepository();
+               },
+               environment)
+        .wait();
 }
 
 /// Makes the disk full in the middle of the next save.
@@ -74,14 +80,15 @@ TEST(Settings, ValuesSurviveARestart)
 {
     const VYRListValVYRUnicodeString history{"é\n\"", "", "caf\xE9"};
     ASSERT_THAT(run([&] {
-        const short position[] = {-32768, 7};
-        repository().WriteSetting("Main.path", position, 2);
-        repository().WriteSetting("\xE9.Stack", history);
-        repository().WriteSetting("none", VYRListValVYRUnicodeString());
-        put("gone", 1);
-        repository().DelAttribute("gone");
-        EXPECT_FALSE(std::filesystem::exists(ownFile()));
-    }), Succeeded());
+                    const short position[] = {-32768, 7};
+                    repository().WriteSetting("Main.path", position, 2);
+                    repository().WriteSetting("\xE9.Stack", history);
+                    repository().WriteSetting("none", VYRListValVYRUnicodeString());
+                    put("gone", 1);
+                    repository().DelAttribute("gone");
+                    EXPECT_FALSE(std::filesystem::exists(ownFile()));
+                }),
+                Succeeded());
 
     short position[2] = {};
     EXPECT_EQ(repository().ReadSetting("Main.path", position, 2), 2);
@@ -118,10 +125,11 @@ TEST(Settings, AReadFillsOnlyWhatItHas)
 TEST(Settings, TwoProgramsKeepEachOthersKeys)
 {
     ASSERT_THAT(run([] {
-        number("mine");
-        EXPECT_THAT(run([] { put("theirs", 2); }), Succeeded());
-        put("mine", 1);
-    }), Succeeded());
+                    number("mine");
+                    EXPECT_THAT(run([] { put("theirs", 2); }), Succeeded());
+                    put("mine", 1);
+                }),
+                Succeeded());
     EXPECT_EQ(number("mine") + number("theirs"), 3);
 }
 
@@ -131,10 +139,10 @@ TEST(Settings, ASaveThatFailsOrIsKilledLeavesTheOldFileWhole)
     const std::string before = rig::readFile(ownFile());
 
     const auto failed = rig::Process([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        outgrowTheDisk();
-        EXPECT_LT(repository().SaveRepository(), 0);
-    }).wait();
+                            std::signal(SIGXFSZ, SIG_IGN);
+                            outgrowTheDisk();
+                            EXPECT_LT(repository().SaveRepository(), 0);
+                        }).wait();
     EXPECT_THAT(failed, Succeeded());
     EXPECT_THAT(failed.output, IsOneLineNaming(ownFile()));
 
@@ -176,14 +184,17 @@ TEST(Settings, AdministratorsGiveValuesAndLocks)
     setenv("VYRReferenceSettingPath", (scratch("company") + ':' + scratch("site/")).c_str(), 1);
     rig::writeFile("company/Test.VYRSettings", R"({"values": {"company": [1], "free": [1]}, "locked": ["company"]})");
 
-    ASSERT_THAT(run([] {
-        EXPECT_LT(put("company", 2), 0);
-        EXPECT_LT(infoOf("company").Unlock(), 0);
-        put("site", 2);
-        put("free", 2);
-        infoOf("site").Lock();
-        EXPECT_EQ((std::string{lockOf("company"), lockOf("site"), lockOf("free")}), "ROV");
-    }, {{"VYRUserSettingPath", scratch("site")}}), Succeeded());
+    ASSERT_THAT(run(
+                    [] {
+                        EXPECT_LT(put("company", 2), 0);
+                        EXPECT_LT(infoOf("company").Unlock(), 0);
+                        put("site", 2);
+                        put("free", 2);
+                        infoOf("site").Lock();
+                        EXPECT_EQ((std::string{lockOf("company"), lockOf("site"), lockOf("free")}), "ROV");
+                    },
+                    {{"VYRUserSettingPath", scratch("site")}}),
+                Succeeded());
 
     infoOf("own").Lock();
     EXPECT_EQ((std::string{lockOf("company"), lockOf("site"), lockOf("free"), lockOf("own")}), "rrvo");
@@ -193,7 +204,8 @@ TEST(Settings, AdministratorsGiveValuesAndLocks)
 
     for (const char* key : {"company", "site", "free", "own"})
         put(key, 3);
-    EXPECT_THAT((std::vector{number("company"), number("site"), number("free"), number("own")}), ElementsAre(1, 2, 3, 3));
+    EXPECT_THAT((std::vector{number("company"), number("site"), number("free"), number("own")}),
+                ElementsAre(1, 2, 3, 3));
     const char* keys[] = {"free", "own"};
     repository().ResetToAdminValues(keys, 2);
     EXPECT_EQ(number("free"), 2);

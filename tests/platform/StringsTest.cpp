@@ -42,7 +42,8 @@ TEST(Strings, TheCharFormIsUtf8InTheCLocaleAndFollowsEveryChange)
 TEST(Strings, AnyBytesSurviveTheRoundTrip)
 {
     // Latin-1, a cut sequence, an overlong one, encoded surrogates, and one beyond Unicode.
-    for (const char* name : {"caf\xE9", "\xE2\x82", "\xC0\xAF", "\xED\xA0\xBD\xED\xB2\x80", "\xF4\x90\x80\x80", "😀\x80"})
+    for (const char* name :
+         {"caf\xE9", "\xE2\x82", "\xC0\xAF", "\xED\xA0\xBD\xED\xB2\x80", "\xF4\x90\x80\x80", "😀\x80"})
         EXPECT_STREQ(Text(name).ConvertToChar(), name);
 
     std::mt19937 random(1);
@@ -131,7 +132,8 @@ TEST(Collections, ListsCountFromOne)
 TEST(Collections, TablesFindEqualKeysAtOtherAddresses)
 {
     int one = 1, two = 2, otherOne = 1;
-    VYRHashTable table([](const void*) { return 0u; }, [](const void* a, const void* b) { return std::memcmp(a, b, sizeof(int)) == 0; });
+    VYRHashTable table([](const void*) { return 0u; },
+                       [](const void* a, const void* b) { return std::memcmp(a, b, sizeof(int)) == 0; });
     EXPECT_TRUE(table.Insert(&one) && table.Insert(&two) && !table.Insert(&otherOne));
     EXPECT_EQ(table.Locate(&otherOne), &one);
     EXPECT_EQ(table.Next(table.Next(nullptr)), &two);

@@ -80,7 +80,6 @@ l_VYRDialog::~l_VYRDialog()
     // Only the base is left of this object, so no callback may reach it any more.
     dying = destroyed = true;
     bindings.clear();
-    freeOwnIconPixmaps();
 
     if (VYRDialog* orphan = std::exchange(envelope, nullptr)) {
         orphan->LogicalDeath();

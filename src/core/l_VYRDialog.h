@@ -6,6 +6,7 @@
 #include "core/l_VYRDlgList.h"
 #include "core/l_VYRDlgWidgetExpose.h"
 #include "x11/Bindings.h"
+#include "x11/Handles.h"
 
 #include <Xm/Xm.h>
 
@@ -447,6 +448,9 @@ public:
     virtual void ChildVisibilityModified() {}
     virtual void UpdateChildSensitivity(l_VYRDialog* /*child*/) {}
     virtual void UpdateHelp() {}
+    /// A button in the palette of an icon box was pressed: it becomes the choice, and the palette closes.
+    virtual void SetSelect(Widget /*button*/, int /*notify*/) {}
+    virtual void popdown() {}
 
     // Buttons and items that are VYRDlgChecked or VYRDlgUnchecked
     virtual unsigned long GetState() const { return 0; }
@@ -567,7 +571,6 @@ private:
     void setFather(l_VYRDialog* newFather);
     void joinLivingLetters();
     void leaveLivingLetters();
-    void freeOwnIconPixmaps();
     void widgetDestroyedCallback(Widget dead, void*);
     void SendNotification(VYRNotification* notification);
 
@@ -597,6 +600,8 @@ private:
     VYRDialog* envelope;
     std::optional<VYRString> resourceId;
     std::shared_ptr<Catalogs> catalogs;
+    /// Those of iconPixmaps that were made from iconRecord.
+    std::vector<x11::OwnedPixmap> ownIconPixmaps;
 
     int numChild = 0;
     /// Removing a child only notes that the others need new numbers, so that removing many stays cheap.

@@ -1,0 +1,9 @@
+#pragma once
+
+class VYRDlgControl;
+
+class VYRDlgControlProtected {
+public:
+    /// VYRDlgControl::SetIconBitmap for a control that may be null.
+    static void SetIconBitmap(VYRDlgControl* control, const unsigned char* bits, int width, int height);
+};

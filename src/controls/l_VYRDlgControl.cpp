@@ -1,0 +1,171 @@
+#include "controls/l_VYRDlgControl.h"
+
+#include "VYRDlgSpeechControl.h"
+#include "VYRServices.h"
+#include "application/Actions.h"
+#include "application/l_VYRInteractiveApplication.h"
+#include "core/GlobalXResources.h"
+#include "core/l_VYRDlgStatic.h"
+
+#include <cstdio>
+
+#define SYMBOL(Name, symbol, multiplier, addend) symbol,
+#define ADDEND(Name, symbol, multiplier, addend) addend,
+#define MULTIPLIER(Name, symbol, multiplier, addend) multiplier,
+const char* const l_VYRDlgControl::_unitSymb[] = {VYR_DLG_UNITS(SYMBOL)};
+const double l_VYRDlgControl::_unitPlusFactor[] = {VYR_DLG_UNITS(ADDEND)};
+const double l_VYRDlgControl::_unitMultFactor[] = {VYR_DLG_UNITS(MULTIPLIER)};
+
+namespace {
+
+const ActionBinding motionAction{Action::Motion, l_VYRDlgControl::MotionCB};
+
+constexpr int mostDigits = 15;
+constexpr int dragDistance = 10;
+
+struct Substitution {
+    VYRUnicodeString value, placeholder;
+};
+
+const std::vector<Substitution>& substitutions()
+{
+    static const std::vector<Substitution> atFirstUse = [] {
+        std::vector<Substitution> found;
+        for (const char* variable : {"JVU_ZEK_UUID", "JVU_INIT_UUID"})
+            if (const char* value = VYRGetEnv(variable); value && *value)
+                found.push_back({value, std::string("$") + variable});
+        return found;
+    }();
+    return atFirstUse;
+}
+
+} // namespace
+
+l_VYRDlgControl::l_VYRDlgControl(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style)
+    : l_VYRDialog(father, name, envelope, style)
+{
+    if (sBigButton == 255)
+        sBigButton = 0;
+}
+
+void l_VYRDlgControl::update(unsigned long flags)
+{
+    if (built)
+        l_VYRDialog::update(flags);
+}
+
+void l_VYRDlgControl::SetUnit(Unit newUnit)
+{
+    if (magnitude != VYRDlgUnits::NoMagnitude || newUnit == unit || !isUnit(newUnit))
+        return;
+    unit = newUnit;
+    invalidate(Dirty::ValueFormat);
+}
+
+void l_VYRDlgControl::SetMagnitude(Magnitude newMagnitude)
+{
+    const bool known = newMagnitude >= 0 && newMagnitude < VYRDlgUnits::MagnitudeCount;
+    magnitude = known ? newMagnitude : VYRDlgUnits::NoMagnitude;
+    unit = l_VYRInteractiveApplication::GetMagnitudeCurrentUnit(magnitude);
+    invalidate(Dirty::ValueFormat);
+}
+
+void l_VYRDlgControl::SetPrecision(int digits, unsigned char fixed)
+{
+    if (digits < (fixed ? 0 : 1) || digits > mostDigits)
+        return;
+    precision = digits;
+    valueFormat = "%." + std::to_string(digits) + (fixed ? "f %s" : "g %s");
+    invalidate(Dirty::ValueFormat);
+}
+
+void l_VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int height)
+{
+    iconRecord.reset();
+    if (!bits || width < 1 || height < 1)
+        return;
+    const std::size_t size = (static_cast<std::size_t>(width) + 7) / 8 * height;
+    iconRecord = IconRecord{{bits, bits + size}, width, height};
+    markDirty(Dirty::Icon);
+}
+
+x11::Args l_VYRDlgControl::documentLook()
+{
+    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
+                     GlobalXResources.documentForeground, XmNfontList, GlobalXResources.documentFont);
+}
+
+void l_VYRDlgControl::takeSizeOf(Widget measured)
+{
+    rect.width = x11::get<Dimension>(measured, XmNwidth);
+    rect.height = x11::get<Dimension>(measured, XmNheight);
+}
+
+void l_VYRDlgControl::addToSpeechList(VYRListValVYRDlgSpeechControl* list, const char* className)
+{
+    if (list && GetAPIObject())
+        list->Append(VYRDlgSpeechControl(GetAPIObject(), className));
+    l_VYRDialog::BuildSpeechDlgList(list);
+}
+
+void l_VYRDlgControl::allowDragStart(Widget source)
+{
+    static const XtTranslations translations = XtParseTranslationTable("<Btn1Motion>: Motion()");
+    XtOverrideTranslations(source, translations);
+    // Otherwise a later click that jitters would be measured from where this press began.
+    bindings.onEvent(source, ButtonPressMask, [this] { dragOrigin.reset(); });
+}
+
+void l_VYRDlgControl::MotionCB(Widget source, XEvent* event, String*, Cardinal*)
+{
+    if (l_VYRDialog* letter = fromWidget(source); letter && letter->IsAKindOf(Kind::Control))
+        static_cast<l_VYRDlgControl*>(letter)->Motion(event);
+}
+
+void l_VYRDlgControl::Motion(XEvent* event)
+{
+    Advise(startDrag(event));
+}
+
+VYRDlgDragNotification* l_VYRDlgControl::startDrag(XEvent* motion)
+{
+    if (!motion || motion->type != MotionNotify)
+        return nullptr;
+    const BPoint pointer{motion->xmotion.x_root, motion->xmotion.y_root};
+    if (!dragOrigin)
+        dragOrigin = pointer;
+    const long dx = pointer.x - dragOrigin->x, dy = pointer.y - dragOrigin->y;
+    if (dx * dx + dy * dy < dragDistance * dragDistance)
+        return nullptr;
+
+    dragOrigin.reset();
+    VYRDlgDragNotification* notification = sharedNotification<VYRDlgDragButtonNotification>();
+    if (dragStartWidget || !notification || !GetAPIObject())
+        return nullptr;
+    dragStartWidget = widget;
+    notification->SourceDialog = notification->TargetDialog = GetAPIObject();
+    notification->x = notification->y = 0;
+    notification->PossibleEffects = notification->CurrentEffect = DROPEFFECT_NONE;
+    notification->KeyModifier = VYRDlgDragLeftButton;
+    return notification;
+}
+
+void l_VYRDlgControl::ChangeCaptureString(VYRUnicodeString& text)
+{
+    for (const auto& [value, placeholder] : substitutions())
+        text.ReplaceAll(value, placeholder);
+}
+
+void l_VYRDlgControl::ChangeReplayString(VYRUnicodeString& text, const VYRUnicodeString& className,
+                                         const VYRUnicodeString& objectName, unsigned char trace)
+{
+    const VYRUnicodeString recorded = text;
+    for (const auto& [value, placeholder] : substitutions())
+        text.ReplaceAll(placeholder, value);
+    if (!trace || text == recorded)
+        return;
+    printf("/REPLAY/ RestoreState INFO : For %s %s , \n", className.ConvertToChar(), objectName.ConvertToChar());
+    printf("/REPLAY/ RestoreState        data selected changed from : %s \n", recorded.ConvertToChar());
+    printf("/REPLAY/ RestoreState                                to : %s \n", text.ConvertToChar());
+    fflush(stdout);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "VYRDlgUnits.h"
+#include "core/l_VYRDialog.h"
+#include "x11/Resources.h"
+
+#include <string>
+
+class VYRDlgDragNotification;
+
+namespace Dirty {
+/// Unit, precision or magnitude. As a flag of a global update: the application has changed a current unit.
+inline constexpr Bits ValueFormat = 0x1;
+/// A button was pressed, checked or unchecked.
+inline constexpr Bits Pressed = 0x2000;
+} // namespace Dirty
+
+class l_VYRDlgControl : public l_VYRDialog {
+public:
+    using Unit = VYRDlgUnits::VYRDlgUnit;
+    using Magnitude = VYRDlgUnits::VYRDlgMagnitude;
+
+    l_VYRDlgControl(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
+
+    bool IsAKindOf(unsigned long code) const override { return code == Kind::Control || l_VYRDialog::IsAKindOf(code); }
+    void update(unsigned long flags) override;
+
+    void SetUnit(Unit newUnit);
+    Unit GetUnit() const { return unit; }
+    void SetMagnitude(Magnitude newMagnitude);
+    Magnitude GetMagnitude() const { return magnitude; }
+    void SetPrecision(int digits, unsigned char fixed);
+    int GetPrecision() const { return precision; }
+    void DefineContentsAsFilePath() { holdsFilePath = true; }
+    void SetIconBitmap(const unsigned char* bits, int width, int height);
+
+    /// The pointer has moved with button 1 down over a widget given to allowDragStart. By default, ten pixels of that
+    /// send the drag-button notification.
+    virtual void Motion(XEvent* event);
+    static void MotionCB(Widget source, XEvent* event, String*, Cardinal*);
+
+    // The unit table, indexed by Unit. What is shown is (SI value + addend) * multiplier.
+    static const char* const _unitSymb[VYRDlgUnits::UnitCount];
+    static const double _unitPlusFactor[VYRDlgUnits::UnitCount];
+    static const double _unitMultFactor[VYRDlgUnits::UnitCount];
+    static bool isUnit(Unit candidate) { return candidate >= 0 && candidate < VYRDlgUnits::UnitCount; }
+
+    /// For every text that goes into a record: values that differ from run to run become placeholders.
+    static void ChangeCaptureString(VYRUnicodeString& text);
+    /// For every text that comes out of one. With `trace` a change is reported on standard output.
+    static void ChangeReplayString(VYRUnicodeString& text, const VYRUnicodeString& className,
+                                   const VYRUnicodeString& objectName, unsigned char trace);
+
+    /// When it is set, icon boxes in tool bars scale by sButtonRatio. Each new control resets 255 to 0.
+    static inline unsigned char sBigButton = 255;
+    static inline float sButtonRatio = 1;
+
+protected:
+    /// The document's colours and font, with which a control's widgets are made.
+    static x11::Args documentLook();
+    /// Takes the size that a widget has now as the control's own.
+    void takeSizeOf(Widget measured);
+    /// Appends this control under that class name, then the children.
+    void addToSpeechList(VYRListValVYRDlgSpeechControl* list, const char* className);
+
+    /// Has Motion called for a widget that this letter stands behind.
+    void allowDragStart(Widget source);
+    /// Follows the motion of a press. Once it has gone far enough, and no drag is under way, notes the main widget as
+    /// the drag's start and answers the filled drag-button notification for the caller to send; else null.
+    VYRDlgDragNotification* startDrag(XEvent* motion);
+
+    Unit unit = VYRDlgUnits::Number;
+    Magnitude magnitude = VYRDlgUnits::NoMagnitude;
+    int precision = 5;
+    /// A printf format for the number and the unit's symbol.
+    std::string valueFormat = "%.5g %s";
+
+private:
+    std::optional<BPoint> dragOrigin;
+};

@@ -11,21 +11,45 @@ VYRDlgControl::VYRDlgControl(VYRDialog* father, const VYRString& name, unsigned 
 {
 }
 
-void VYRDlgControl::SetUnit(VYRDlgUnit unit) { toLetter(&l_VYRDlgControl::SetUnit, unit); }
+void VYRDlgControl::SetUnit(VYRDlgUnit unit)
+{
+    toLetter(&l_VYRDlgControl::SetUnit, unit);
+}
 
-VYRDlgControl::VYRDlgUnit VYRDlgControl::GetUnit() const { return toLetter(&l_VYRDlgControl::GetUnit); }
+VYRDlgControl::VYRDlgUnit VYRDlgControl::GetUnit() const
+{
+    return toLetter(&l_VYRDlgControl::GetUnit);
+}
 
-void VYRDlgControl::SetMagnitude(VYRDlgMagnitude magnitude) { toLetter(&l_VYRDlgControl::SetMagnitude, magnitude); }
+void VYRDlgControl::SetMagnitude(VYRDlgMagnitude magnitude)
+{
+    toLetter(&l_VYRDlgControl::SetMagnitude, magnitude);
+}
 
-VYRDlgControl::VYRDlgMagnitude VYRDlgControl::GetMagnitude() const { return toLetter(&l_VYRDlgControl::GetMagnitude); }
+VYRDlgControl::VYRDlgMagnitude VYRDlgControl::GetMagnitude() const
+{
+    return toLetter(&l_VYRDlgControl::GetMagnitude);
+}
 
-void VYRDlgControl::SetPrecision(int precision, unsigned char fixed) { toLetter(&l_VYRDlgControl::SetPrecision, precision, fixed); }
+void VYRDlgControl::SetPrecision(int precision, unsigned char fixed)
+{
+    toLetter(&l_VYRDlgControl::SetPrecision, precision, fixed);
+}
 
-int VYRDlgControl::GetPrecision() const { return toLetter(&l_VYRDlgControl::GetPrecision); }
+int VYRDlgControl::GetPrecision() const
+{
+    return toLetter(&l_VYRDlgControl::GetPrecision);
+}
 
-void VYRDlgControl::DefineContentsAsFilePath() { toLetter(&l_VYRDlgControl::DefineContentsAsFilePath); }
+void VYRDlgControl::DefineContentsAsFilePath()
+{
+    toLetter(&l_VYRDlgControl::DefineContentsAsFilePath);
+}
 
-void VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int height) { toLetter(&l_VYRDlgControl::SetIconBitmap, bits, width, height); }
+void VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int height)
+{
+    toLetter(&l_VYRDlgControl::SetIconBitmap, bits, width, height);
+}
 
 void VYRDlgControlProtected::SetIconBitmap(VYRDlgControl* control, const unsigned char* bits, int width, int height)
 {

@@ -49,7 +49,8 @@ void l_VYRDlgLabel::createWidgets()
     const bool framed = hasStyle(VYRDlgLabelFramed);
     Widget parent = father->GetBaseWidget(0);
     if (framed)
-        parent = x11::create(xmFrameWidgetClass, parent, name + "Frame", documentLook().add(XmNshadowType, XmSHADOW_IN));
+        parent =
+            x11::create(xmFrameWidgetClass, parent, name + "Frame", documentLook().add(XmNshadowType, XmSHADOW_IN));
     labelWidget = x11::create(xmLabelWidgetClass, parent, name,
                               documentLook().add(XmNalignment, alignment(), XmNlabelString, x11::String(title)));
     widget = framed ? parent : labelWidget.get();

@@ -7,7 +7,10 @@ class l_VYRDlgLabel : public l_VYRDlgControl {
 public:
     l_VYRDlgLabel(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
 
-    bool IsAKindOf(unsigned long code) const override { return code == Kind::Label || l_VYRDlgControl::IsAKindOf(code); }
+    bool IsAKindOf(unsigned long code) const override
+    {
+        return code == Kind::Label || l_VYRDlgControl::IsAKindOf(code);
+    }
     void Build() override;
     void update(unsigned long flags) override;
 

@@ -170,8 +170,6 @@ void l_VYRDialog::loadIcon(Widget target)
         window->ToolBarChanged();
 }
 
-
-
 void l_VYRDialog::SetIconName(const VYRString& normal, const VYRString& selected, const VYRString& focused,
                               const VYRString& disabled, short small)
 {
@@ -184,7 +182,6 @@ void l_VYRDialog::SetIconName(const VYRString& normal, const VYRString& selected
     smallIcon = small != 0;
     invalidate(Dirty::Icon);
 }
-
 
 void l_VYRDialog::GetBackgrounds(DlgVisual& visual, XColor& first, XColor& second, DlgRGB& firstRGB, DlgRGB& secondRGB)
 {

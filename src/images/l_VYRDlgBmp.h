@@ -30,7 +30,15 @@ struct DlgFileEntry;
 /// Finds, reads, converts and caches icons.
 class l_VYRDlgBmp {
 public:
-    enum Code { Done = 0, NothingRead = 1, NotIndexed = 2, Unreadable = 3, Unsupported = 4, NoMemory = 5, NoImage = 10 };
+    enum Code {
+        Done = 0,
+        NothingRead = 1,
+        NotIndexed = 2,
+        Unreadable = 3,
+        Unsupported = 4,
+        NoMemory = 5,
+        NoImage = 10
+    };
 
     l_VYRDlgBmp() = delete;
 
@@ -43,7 +51,7 @@ public:
     static void ChangeBackgroundColor(KBITMAP& image, const DlgRGB* background);
     /// From X bitmap rows, taken as they are. Null without bits or size.
     static std::unique_ptr<KBITMAP> MonoChromeBitmap2DlgIMAGENeutral(const unsigned char* bits, int width, int height,
-                                                                    const DlgRGB* background);
+                                                                     const DlgRGB* background);
 
     // To plain colours.
     static RgbImage VYRDlgIMAGENeutral2Rgb(const KBITMAP& image);

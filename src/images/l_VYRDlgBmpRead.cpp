@@ -9,7 +9,7 @@ namespace {
 
 constexpr int headersSize = 14 + DlgBITMAPINFO::supportedSize;
 constexpr int largestPalette = 256;
-constexpr int largestSide = 32767;                  // Of an X pixmap.
+constexpr int largestSide = 32767;                 // Of an X pixmap.
 constexpr std::int64_t largestBlock = 256LL << 20; // Of the file's pixels, and of the pixmap's.
 
 struct FileCloser {
@@ -154,7 +154,7 @@ void l_VYRDlgBmp::ChangeBackgroundColor(KBITMAP& image, const DlgRGB* background
 }
 
 std::unique_ptr<KBITMAP> l_VYRDlgBmp::MonoChromeBitmap2DlgIMAGENeutral(const unsigned char* bits, int width, int height,
-                                                                      const DlgRGB* background)
+                                                                       const DlgRGB* background)
 {
     if (!bits || width < 1 || height < 1 || width > largestSide || height > largestSide)
         return nullptr;

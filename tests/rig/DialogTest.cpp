@@ -122,7 +122,8 @@ Names DialogTest::sentBy(VYRCommand& sender, bool all)
 
 void DialogTest::on(VYRCommand& sender, VYRNotification* notification, std::function<void()> function)
 {
-    application().AddAnalyseNotificationCB(&sender, notification, [function](VYRCommand*, VYRNotification*) { function(); });
+    application().AddAnalyseNotificationCB(&sender, notification,
+                                           [function](VYRCommand*, VYRNotification*) { function(); });
 }
 
 void DialogTest::startBlocking(std::function<void()> function)
@@ -139,10 +140,13 @@ Outcome DialogTest::inNewProcess(const std::function<void()>& body, const Enviro
         throw std::logic_error("the test has started its own application already");
     startDesktop();
     closeObserver();
-    return Process([&] {
-               body();
-               quit();
-           }, environment).wait();
+    return Process(
+               [&] {
+                   body();
+                   quit();
+               },
+               environment)
+        .wait();
 }
 
 std::string DialogTest::recordFile()
@@ -155,7 +159,8 @@ void DialogTest::capture(const std::function<void()>& body, const Environment& e
     EXPECT_SUCCEEDS(inNewProcess(body, with(environment, "VYR_CAPTURE", recordFile())));
 }
 
-Outcome DialogTest::replay(const std::function<void()>& build, const std::function<void()>& check, const Environment& environment)
+Outcome DialogTest::replay(const std::function<void()>& build, const std::function<void()>& check,
+                           const Environment& environment)
 {
     const auto body = [&] {
         // The steps wait until the windows are there, even if making them settles.

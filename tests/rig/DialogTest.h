@@ -81,7 +81,8 @@ protected:
     /// The same while capturing. Fails the test unless all goes well.
     void capture(const std::function<void()>& body, const Environment& environment = {});
     /// Replays the capture in a new process: `build` makes the windows, and `check` runs when the replay is over.
-    Outcome replay(const std::function<void()>& build, const std::function<void()>& check, const Environment& environment = {});
+    Outcome replay(const std::function<void()>& build, const std::function<void()>& check,
+                   const Environment& environment = {});
     static std::string recordFile();
 
     /// Starts the desktop alone, for tests that run programs on it.

@@ -12,11 +12,20 @@ VYRDlgPushButton::VYRDlgPushButton(VYRDialog* father, const VYRString& name, uns
     makeLetter<l_VYRDlgPushButton>(this, father, name, style, "l_VYRDlViPushButton");
 }
 
-void VYRDlgPushButton::SetColor(unsigned char red, unsigned char green, unsigned char blue) { toLetter(&l_VYRDlgPushButton::SetColor, red, green, blue); }
+void VYRDlgPushButton::SetColor(unsigned char red, unsigned char green, unsigned char blue)
+{
+    toLetter(&l_VYRDlgPushButton::SetColor, red, green, blue);
+}
 
-VYRNotification* VYRDlgPushButton::GetPushBActivateNotification() const { return notificationOfLetter<VYRDlgPushBActivateNotification>(); }
+VYRNotification* VYRDlgPushButton::GetPushBActivateNotification() const
+{
+    return notificationOfLetter<VYRDlgPushBActivateNotification>();
+}
 
-VYRNotification* VYRDlgPushButton::GetPushBRepetitiveNotification() const { return notificationOfLetter<VYRDlgPushBRepetitiveNotification>(); }
+VYRNotification* VYRDlgPushButton::GetPushBRepetitiveNotification() const
+{
+    return notificationOfLetter<VYRDlgPushBRepetitiveNotification>();
+}
 
 void VYRDlgPushButtonSetPixelImage(VYRDlgPushButton* button, const char* bits, int width, int height)
 {

@@ -14,7 +14,8 @@
 
 using namespace std::chrono_literals;
 
-l_VYRDlgPushButton::l_VYRDlgPushButton(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long given)
+l_VYRDlgPushButton::l_VYRDlgPushButton(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope,
+                                       unsigned long given)
     : l_VYRDlgControl(father, name, envelope, given)
 {
     style |= given & (VYRDlgTriggerRepetitive | VYRDlgNoShadow | VYRDlgUseIconAndText);
@@ -39,9 +40,11 @@ void l_VYRDlgPushButton::Build()
 /// Null when there is no icon to show.
 Widget l_VYRDlgPushButton::createFlatButton()
 {
-    const Widget button = x11::create(xmDrawnButtonWidgetClass, father->GetBaseWidget(0), name,
-        documentLook().add(XmNalignment, XmALIGNMENT_CENTER, XmNhighlightColor, GlobalXResources.documentBackground,
-                           XmNhighlightThickness, 2, XmNshadowThickness, 0, XmNpushButtonEnabled, False, XmNtraversalOn, False));
+    const Widget button =
+        x11::create(xmDrawnButtonWidgetClass, father->GetBaseWidget(0), name,
+                    documentLook().add(XmNalignment, XmALIGNMENT_CENTER, XmNhighlightColor,
+                                       GlobalXResources.documentBackground, XmNhighlightThickness, 2,
+                                       XmNshadowThickness, 0, XmNpushButtonEnabled, False, XmNtraversalOn, False));
     loadIcon(button);
     if (iconPixmaps.normal)
         return button;
@@ -54,7 +57,8 @@ Widget l_VYRDlgPushButton::createRaisedButton()
     const x11::String label(title);
     x11::Args args = documentLook().add(XmNlabelString, label);
     if (hasStyle(VYRDlgUseIconAndText) && !hasStyle(VYRDlgNoShadow))
-        args.add(XmNmarginWidth, 4, XmNmarginHeight, 4, XmNhighlightThickness, 0, XmNshadowThickness, 0, XmNborderWidth, 0, XmNfillOnArm, False);
+        args.add(XmNmarginWidth, 4, XmNmarginHeight, 4, XmNhighlightThickness, 0, XmNshadowThickness, 0, XmNborderWidth,
+                 0, XmNfillOnArm, False);
     return x11::create(xmPushButtonWidgetClass, father->GetBaseWidget(0), name, args);
 }
 
@@ -175,7 +179,8 @@ void l_VYRDlgPushButton::pushButtonTimerProc()
     pushButtonPressed();
 }
 
-// The release never reaches the button when a callback has disabled it or put up a modal window, so the server is asked.
+// The release never reaches the button when a callback has disabled it or put up a modal window, so the server is
+// asked.
 bool l_VYRDlgPushButton::isStillHeld()
 {
     if (repeat == Repeat::Idle || !widget || !XtIsRealized(widget))

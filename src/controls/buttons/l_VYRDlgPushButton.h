@@ -7,7 +7,10 @@ class l_VYRDlgPushButton : public l_VYRDlgControl {
 public:
     l_VYRDlgPushButton(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
 
-    bool IsAKindOf(unsigned long code) const override { return code == Kind::PushButton || l_VYRDlgControl::IsAKindOf(code); }
+    bool IsAKindOf(unsigned long code) const override
+    {
+        return code == Kind::PushButton || l_VYRDlgControl::IsAKindOf(code);
+    }
     void Build() override;
     void update(unsigned long flags) override;
     void Destroy(unsigned char really) override;

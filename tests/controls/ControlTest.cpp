@@ -35,20 +35,27 @@ TEST_F(Control, RefusesBadPrecisionsAndUnitsAgainstItsMagnitude)
 
 TEST(RecordedTexts, EnvironmentValuesBecomePlaceholdersAndComeBack)
 {
-    const Outcome captured = Process([] {
-        VYRUnicodeString text = "a-123-b-123";
-        l_VYRDlgControl::ChangeCaptureString(text);
-        EXPECT_EQ(text, "a-$JVU_ZEK_UUID-b-$JVU_ZEK_UUID");
-    }, {{"JVU_ZEK_UUID", "123"}, {"JVU_INIT_UUID", ""}}).wait();
+    const Outcome captured = Process(
+                                 [] {
+                                     VYRUnicodeString text = "a-123-b-123";
+                                     l_VYRDlgControl::ChangeCaptureString(text);
+                                     EXPECT_EQ(text, "a-$JVU_ZEK_UUID-b-$JVU_ZEK_UUID");
+                                 },
+                                 {{"JVU_ZEK_UUID", "123"}, {"JVU_INIT_UUID", ""}})
+                                 .wait();
     EXPECT_SUCCEEDS(captured);
 
-    const Outcome replayed = Process([] {
-        VYRUnicodeString text = "$JVU_ZEK_UUID $JVU_INIT_UUID";
-        l_VYRDlgControl::ChangeReplayString(text, "Class", "name", 1);
-    }, {{"JVU_ZEK_UUID", "9"}}).wait();
-    EXPECT_EQ(replayed.output, "/REPLAY/ RestoreState INFO : For Class name , \n"
-                               "/REPLAY/ RestoreState        data selected changed from : $JVU_ZEK_UUID $JVU_INIT_UUID \n"
-                               "/REPLAY/ RestoreState                                to : 9 $JVU_INIT_UUID \n");
+    const Outcome replayed = Process(
+                                 [] {
+                                     VYRUnicodeString text = "$JVU_ZEK_UUID $JVU_INIT_UUID";
+                                     l_VYRDlgControl::ChangeReplayString(text, "Class", "name", 1);
+                                 },
+                                 {{"JVU_ZEK_UUID", "9"}})
+                                 .wait();
+    EXPECT_EQ(replayed.output,
+              "/REPLAY/ RestoreState INFO : For Class name , \n"
+              "/REPLAY/ RestoreState        data selected changed from : $JVU_ZEK_UUID $JVU_INIT_UUID \n"
+              "/REPLAY/ RestoreState                                to : 9 $JVU_INIT_UUID \n");
 }
 
 TEST_F(Label, TakesTheSizeOfItsTextFrameOrIcon)

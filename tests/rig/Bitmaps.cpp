@@ -23,7 +23,8 @@ std::string bmpFile(int width, int height, int bits, const std::vector<Colour>& 
     const int offset = 54 + 4 * entries;
 
     std::string bytes = "BM";
-    for (const int field : {offset + stride * height, 0, offset, 40, width, height, bits << 16 | 1, 0, stride * height, 0, 0, entries, 0})
+    for (const int field :
+         {offset + stride * height, 0, offset, 40, width, height, bits << 16 | 1, 0, stride * height, 0, 0, entries, 0})
         append(bytes, field, 4);
     for (int i = 0; i < entries; ++i)
         append(bytes, palette[i], 4);
@@ -49,9 +50,8 @@ void installIcon(const std::string& name, const std::string& bytes)
 
 void installIcon(const std::string& name, Colour colour, int size)
 {
-    installIcon(name, bmpFile(size, size, 4, {0xFF00FF, colour}, [size](int x, int y) {
-                    return x >= 2 && y >= 2 && x < size - 2 && y < size - 2;
-                }));
+    installIcon(name, bmpFile(size, size, 4, {0xFF00FF, colour},
+                              [size](int x, int y) { return x >= 2 && y >= 2 && x < size - 2 && y < size - 2; }));
 }
 
 } // namespace rig

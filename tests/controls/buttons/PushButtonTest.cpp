@@ -113,7 +113,9 @@ TEST_F(PushButton, ReplaysItsClicks)
 
     VYRDlgPushButton* button = nullptr;
     EXPECT_SUCCEEDS(replay([&] { button = &add<VYRDlgPushButton>(0, "go"); },
-                           [&] { EXPECT_EQ(sentBy(*button), (Names{"PushBActivate", "PushBActivate"})); }));
+                           [&] {
+                               EXPECT_EQ(sentBy(*button), (Names{"PushBActivate", "PushBActivate"}));
+                           }));
 
     const Outcome refused = replay([&] { button = &add<VYRDlgPushButton>(VYRDlgDisable, "go"); },
                                    [&] { EXPECT_EQ(sentBy(*button), Names{}); });

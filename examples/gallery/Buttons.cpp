@@ -1,0 +1,52 @@
+#include "Topic.h"
+
+#include <VYRDlgFrame.h>
+#include <VYRDlgLabel.h>
+#include <VYRDlgPushButton.h>
+#include <VYRDlgSeparator.h>
+
+#include <memory>
+
+namespace gallery {
+namespace {
+
+void fillSolver(VYRDlgFrame& frame)
+{
+    auto& state = add<VYRDlgLabel>(frame, "Ready to solve", {1, 0, fullWidth, 4}, VYRDlgLabelFramed);
+    const auto report = [&state](VYRDlgPushButton& button, const char* text) {
+        on(button, button.GetPushBActivateNotification(), [&state, text] { state.SetTitle(text); });
+    };
+
+    auto& run = add<VYRDlgPushButton>(frame, "Solve", {0, 0}, VYRDlgUseIconAndText);
+    run.SetIconName("Run");
+    report(run, "Solved: σ max = 212 MPa");
+    report(add<VYRDlgPushButton>(frame, "Check the mesh", {0, 1}), "The mesh is sound");
+    add<VYRDlgPushButton>(frame, "Export", {0, 2}, VYRDlgDisable);
+
+    auto& stop = add<VYRDlgPushButton>(frame, "Stop", {0, 3}, VYRDlgNoShadow);
+    stop.SetIconName("Stop");
+    report(stop, "Stopped");
+}
+
+void fillPlot(VYRDlgFrame& frame)
+{
+    add<VYRDlgLabel>(frame, "Tension", {0, 0});
+    add<VYRDlgPushButton>(frame, "      ", {0, 1}).SetColor(200, 60, 50);
+    add<VYRDlgLabel>(frame, "Compression", {0, 2});
+    add<VYRDlgPushButton>(frame, "       ", {0, 3}).SetColor(50, 100, 200);
+    add<VYRDlgSeparator>(frame, "rule", {1, 0, fullWidth, 4});
+
+    auto& next = add<VYRDlgPushButton>(frame, "Next load step (hold)", {2, 0, atLeft, 2}, VYRDlgTriggerRepetitive);
+    auto& shown = add<VYRDlgLabel>(frame, "Step 1", {2, 2});
+    const auto advance = [&shown, step = std::make_shared<int>(1)] { shown.SetTitle("Step " + std::to_string(++*step)); };
+    on(next, next.GetPushBActivateNotification(), advance);
+    on(next, next.GetPushBRepetitiveNotification(), advance);
+}
+
+const Topic topic{10, "Buttons and labels", [](VYRDlgDialog& dialog) {
+                      fillSolver(add<VYRDlgFrame>(dialog, "Solver", {0, 0, wholeCell}, VYRDlgGridLayout));
+                      fillPlot(add<VYRDlgFrame>(dialog, "Plot", {1, 0, wholeCell}, VYRDlgGridLayout));
+                  }};
+
+} // namespace
+} // namespace gallery

@@ -38,7 +38,9 @@ void fillPlot(VYRDlgFrame& frame)
 
     auto& next = add<VYRDlgPushButton>(frame, "Next load step (hold)", {2, 0, atLeft, 2}, VYRDlgTriggerRepetitive);
     auto& shown = add<VYRDlgLabel>(frame, "Step 1", {2, 2});
-    const auto advance = [&shown, step = std::make_shared<int>(1)] { shown.SetTitle("Step " + std::to_string(++*step)); };
+    const auto advance = [&shown, step = std::make_shared<int>(1)] {
+        shown.SetTitle("Step " + std::to_string(++*step));
+    };
     on(next, next.GetPushBActivateNotification(), advance);
     on(next, next.GetPushBRepetitiveNotification(), advance);
 }

@@ -15,7 +15,8 @@ std::vector<const Topic*>& topics()
 
 Topic::Topic(int rank, const char* title, void (*fill)(VYRDlgDialog&)) : rank(rank), title(title), fill(fill)
 {
-    const auto later = std::find_if(topics().begin(), topics().end(), [rank](const Topic* other) { return other->rank > rank; });
+    const auto later =
+        std::find_if(topics().begin(), topics().end(), [rank](const Topic* other) { return other->rank > rank; });
     topics().insert(later, this);
 }
 

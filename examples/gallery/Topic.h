@@ -21,7 +21,8 @@ struct Topic {
 
 // How an object sits in its cell.
 using Grid = VYRDlgGridConstraints;
-inline constexpr unsigned atLeft = Grid::AttachedToLeft | Grid::AttachedToTop | Grid::AttachedToBottom | Grid::ConstantHeight;
+inline constexpr unsigned atLeft =
+    Grid::AttachedToLeft | Grid::AttachedToTop | Grid::AttachedToBottom | Grid::ConstantHeight;
 inline constexpr unsigned fullWidth = atLeft | Grid::AttachedToRight;
 inline constexpr unsigned wholeCell = Grid::AttachedToAllSides;
 

@@ -49,10 +49,13 @@ OwnedRegion regionOf(const DRECT& rect)
     return region;
 }
 
-void setBackground(Widget widget, const char* colour)
+/// A separator is two pixels of shadow, so those take the colour too.
+void setColour(Widget widget, const char* colour)
 {
     XtVaSetValues(widget, XtVaTypedArg, XmNbackground, XmRString, colour, static_cast<int>(std::strlen(colour) + 1),
                   nullptr);
+    const auto pixel = x11::get<Pixel>(widget, XmNbackground);
+    x11::set(widget, XmNtopShadowColor, pixel, XmNbottomShadowColor, pixel);
 }
 
 } // namespace
@@ -94,7 +97,7 @@ void LineWidgets::show(Widget parent, int position, int start, int length)
     if (!sash && line.isSashEnabled())
         createSash(parent);
     if (layout::drawsLines())
-        setBackground(separator, line.isRelative() ? "yellow" : "red");
+        setColour(separator, line.isRelative() ? "yellow" : "red");
 
     DRECT rect = rectOf(separator);
     rect.*along.size = length;

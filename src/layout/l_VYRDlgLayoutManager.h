@@ -139,11 +139,14 @@ private:
         int size = 0;
         int delta = 0;     ///< The last change of size that was asked for.
         int reference = 0; ///< What the ratios of the relative lines refer to.
+        int referenceDelta = 0;
+        int squeeze = 0; ///< How much smaller the owner is than the reference can follow.
         int requested = 0;
         int maxShrink = 0;
         int relativeCount = 0;
 
         std::size_t lowerBound(int number) const;
+        void moveReference();
     };
 
     /// In an auto-resizing owner: the last far edge attached since the previous layout, and the room that it adds.

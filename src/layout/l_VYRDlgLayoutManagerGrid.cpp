@@ -90,7 +90,12 @@ void placeInCell(LayoutCell& cell, const VYRDlgGridConstraints& place)
 
     if (layout::tracesCells())
         layout::print("%s : x = %d, y = %d, w = %d, h = %d\n", titleOf(child), room.x, room.y, room.width, room.height);
+    // SetRectDimensions passes over the position that a new child starts with, and over one beyond X's 16 bits, which
+    // a container can still scroll to.
+    child.markDirty(Dirty::Position);
     child.SetRectDimensions(room.x, room.y, room.height, room.width, 1, 0);
+    if (child.rect.x != room.x || child.rect.y != room.y)
+        child.SetRectPosition(room.x, room.y, 1, 0);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void l_VYRDlgLayoutManager::Layout()
 void l_VYRDlgLayoutManager::initializeSize(int, int)
 {
     for (Direction& each : directions)
-        each.delta = 0;
+        each.delta = each.referenceDelta = each.squeeze = 0;
     firstLayout(direction(Vertical).size, direction(Horizontal).size);
     traceGeometry();
     for (Direction& each : directions)
@@ -175,11 +175,8 @@ void l_VYRDlgLayoutManager::updateSize(int width, int height, int force)
     bool linesMove = false;
     for (Direction& each : directions) {
         each.size += each.delta;
-        if (each.reference > 0 && each.delta != 0) {
-            // A reference of 0 would stand for no relative lines, and they would never move again.
-            each.reference = std::max(1, each.reference + each.delta);
-            linesMove = true;
-        }
+        each.moveReference();
+        linesMove |= each.referenceDelta != 0;
     }
     invalidateShrinkValues();
     if (!linesMove && !force)
@@ -189,6 +186,18 @@ void l_VYRDlgLayoutManager::updateSize(int width, int height, int force)
         rankRelativeLines(each);
     secondLayout(x.requested, y.requested);
     traceGeometry();
+}
+
+/// The reference stops at 1, for 0 stands for no relative lines; growth first makes up for what it could not give.
+void l_VYRDlgLayoutManager::Direction::moveReference()
+{
+    referenceDelta = 0;
+    if (reference <= 0)
+        return;
+    const int wanted = reference - squeeze + delta;
+    squeeze = std::max(0, 1 - wanted);
+    referenceDelta = wanted + squeeze - reference;
+    reference += referenceDelta;
 }
 
 void l_VYRDlgLayoutManager::secondLayout(int& width, int& height)
@@ -285,8 +294,9 @@ int l_VYRDlgLayoutManager::computeRelativePosition(l_VYRDlgTab* line, int index)
         return 0;
 
     double& ratio = line->relativePosition();
-    const double before = (own.reference - own.delta) * ratio;
-    const double position = known ? own.reference * ratio : before + (index + 1.0) * own.delta / own.relativeCount;
+    const double before = (own.reference - own.referenceDelta) * ratio;
+    const double position =
+        known ? own.reference * ratio : before + (index + 1.0) * own.referenceDelta / own.relativeCount;
     trace("%s : New relative Position = %f\n", line->getName(), position);
     if (!known) {
         ratio = position / own.reference;

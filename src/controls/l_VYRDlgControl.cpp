@@ -110,8 +110,9 @@ void l_VYRDlgControl::addToSpeechList(VYRListValVYRDlgSpeechControl* list, const
 
 void l_VYRDlgControl::allowDragStart(Widget source)
 {
-    static const XtTranslations translations = XtParseTranslationTable("<Btn1Motion>: Motion()");
-    XtOverrideTranslations(source, translations);
+    // A "<Btn1Motion>" translation would never fire on a button: Xt drops motion while it waits for the rest of one of
+    // Motif's click sequences.
+    bindings.onEvent(source, Button1MotionMask, this, &l_VYRDlgControl::Motion);
     // Otherwise a later click that jitters would be measured from where this press began.
     bindings.onEvent(source, ButtonPressMask, [this] { dragOrigin.reset(); });
 }

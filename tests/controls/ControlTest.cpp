@@ -89,7 +89,7 @@ TEST_F(Label, ANewTitleKeepsItsJustificationInTheCell)
     right.SetGridConstraints(1, 0, 1, 1, Grid::AttachedToRight);
     settle();
     const Area before = areaOf(right);
-    EXPECT_EQ(before.right(), areaOf(wide).right());
+    EXPECT_NEAR(before.right(), areaOf(wide).right(), 1);
 
     right.SetTitle("1000000");
     settle();

@@ -135,8 +135,10 @@ TEST_F(Icons, DisabledIsEtchedAndANewIconLeavesNoTraceOfTheOld)
 TEST_F(Icons, ABitmapMayBeTheFirstIconAndItsPixmapsGoWithTheButton)
 {
     const std::vector<unsigned char> bits(2 * 9, 0xFF);
+    add<VYRDlgLabel>(0, "Room for a button");
     const auto cycle = [&] {
         auto* button = new VYRDlgPushButton(&dialog(), "bitmap", VYRDlgNoShadow);
+        button->SetGridConstraints(0, 1, 1, 1, 0);
         for (int i = 0; i < 2; ++i) {
             button->SetIconBitmap(bits.data(), 9, 9);
             button->SetTitle(std::to_string(i));

@@ -183,8 +183,9 @@ void l_VYRDlgWindow::applyFullScreen()
     if (fullScreen) {
         const BSize screen = screenSize();
         savedRect = shellRect();
-        configureShell({0, 0, screen.width, screen.height});
+        // Without the minimum, the window manager would keep room on the screen for its frame.
         x11::set(shell(), XmNminWidth, screen.width, XmNminHeight, screen.height);
+        configureShell({0, 0, screen.width, screen.height});
     } else {
         x11::set(shell(), XmNminWidth, 0, XmNminHeight, 0);
         configureShell(savedRect);

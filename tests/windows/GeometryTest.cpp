@@ -1,0 +1,219 @@
+#include "DialogBoxTest.h"
+
+#include "VYRDialogProtected.h"
+#include "VYRSettingRepository.h"
+#include "application/l_VYRInteractiveApplication.h"
+
+#include <ctime>
+
+using namespace rig;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr Area screen{0, 0, 1280, 1024};
+
+class DialogGeometry : public DialogBoxTest {
+protected:
+    void remember(const char* key, short x, short y)
+    {
+        application();
+        const short position[] = {x, y};
+        l_VYRInteractiveApplication::DialogPosition->WriteSetting(key, position, 2);
+    }
+
+    static Area reportedArea(VYRDialog& window)
+    {
+        DRECT rect;
+        window.GetRectDimensions(&rect);
+        return {rect.x, rect.y, rect.width, rect.height};
+    }
+};
+
+TEST_F(DialogGeometry, OpensWhereItWasLeftInEveryLaterRun)
+{
+    EXPECT_SUCCEEDS(inNewProcess([&] {
+        VYRDlgDialog& box = showDialog();
+        sentBy(box);
+        user.moveWindow(box, 123, -45);
+        EXPECT_EQ(originOf(box), (Point{423, 255}));
+        EXPECT_EQ(sentBy(box, true), Names{"WindMove"});
+    }));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_SUCCEEDS(inNewProcess([&] {
+            VYRDlgDialog& box = makeDialog();
+            show(box);
+            EXPECT_EQ(originOf(box), (Point{423, 255}));
+            EXPECT_EQ(reportedArea(box), areaOf(box));
+        }));
+    }
+}
+
+TEST_F(DialogGeometry, ChoosesItsFirstPosition)
+{
+    const Area natural = areaOf(showDialog());
+    const struct {
+        const char* name;
+        unsigned long style;
+        Point remembered;
+        std::function<void(VYRDlgDialog&)> prepare;
+        Point expected;
+    } cases[] = {
+        {"programWins", 0, {50, 60}, [](auto& box) { box.SetRectPosition(500, 400); }, {500, 400}},
+        {"memoryWins", 0, {50, 60}, [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); }, {50, 60}},
+        {"offScreen", 0, {1250, 60}, [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); }, {500, 400}},
+        {"partlyLeft", 0, {-30, 600}, [](auto&) {}, {-30, 600}},
+        {"frameless", VYRDlgNoTitleNoBorder, {200, 700}, [](auto&) {}, {200, 700}},
+        {"untitled", VYRDlgNoTitleBar, {600, 700}, [](auto&) {}, {600, 700}},
+        {"atPointer", VYRDlgCreateOnPointer, {50, 60}, [&](auto&) { user.moveTo(Point{800, 150}); }, {800, 150}},
+    };
+    for (const auto& [name, style, remembered, prepare, expected] : cases) {
+        SCOPED_TRACE(name);
+        remember((std::string(name) + ".path").c_str(), remembered.x, remembered.y);
+        VYRDlgDialog& box = makeDialog(style, name);
+        prepare(box);
+        show(box);
+        EXPECT_EQ(originOf(box), expected);
+        EXPECT_EQ(areaOf(box).height >= natural.height - 2, true) << areaOf(box);
+    }
+    screenshot("dialog-positions");
+}
+
+TEST_F(DialogGeometry, KeepsItsGeometryWhileHiddenAndTakesChildWindowsAlong)
+{
+    VYRDlgDialog& box = makeDialog();
+    VYRDlgDialog& child = makeDialog(0, "child", &box);
+    child.SetRectPosition(100, 100);
+    show(box);
+    show(child);
+    EXPECT_TRUE(screen.contains(frameOf(box)));
+    user.moveWindow(box, 40, 50);
+    user.resizeWindow(box, 60, 70);
+    const Area before = areaOf(box);
+
+    box.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_FALSE(isShown(box));
+    EXPECT_FALSE(isShown(child));
+    show(box);
+    EXPECT_EQ(areaOf(box), before);
+
+    box.SetVisibility(VYRDlgHide);
+    settle();
+    box.SetRectDimensions(150, 160, 300, 400);
+    show(box);
+    EXPECT_EQ(areaOf(box), (Area{150, 160, 400, 300}));
+    box.SetRectDimensions(157, 184, 250, 450);
+    settle();
+    EXPECT_EQ(areaOf(box), (Area{157, 184, 450, 250}));
+    EXPECT_EQ(sentBy(box), Names{});
+}
+
+TEST_F(DialogGeometry, TakesTheSizeOfItsContentsOrALargerOneThatWasSet)
+{
+    auto& empty = *new VYRDlgDialog(&application(), "empty", VYRDlgNoButtons);
+    show(empty);
+    EXPECT_EQ(areaOf(empty).width, 200);
+    EXPECT_EQ(areaOf(empty).height, 200);
+    auto& late = *new VYRDlgPushButton(&empty, "late");
+    auto& later = *new VYRDlgPushButton(&empty, "later");
+    settle();
+    EXPECT_FALSE(areaOf(late).overlaps(areaOf(later)));
+
+    VYRDlgDialog& box = makeDialog();
+    auto& button = addRow<VYRDlgPushButton>(box, "Below");
+    box.SetRectDimensions(100, 100, 400, 20);
+    show(box);
+    EXPECT_EQ(areaOf(box).height, 400);
+    EXPECT_TRUE(areaOf(box).contains(areaOf(findLabelled(box, "Help"))));
+    EXPECT_GT(areaOf(button).y, 350);
+    screenshot("dialog-sizes");
+}
+
+TEST_F(DialogGeometry, FollowsItsContentsAndStaysOnTheScreen)
+{
+    VYRDlgDialog& box = showDialog(VYRDlgAutoResize);
+    const Area before = areaOf(box);
+    box.SetRectPosition(screen.width - before.width - 10, 300);
+    settle();
+
+    auto& row = addRow<VYRDlgPushButton>(box, "A row that is a good deal wider than the dialog has been so far");
+    settle();
+    const Area grown = areaOf(box);
+    screenshot("dialog-grown");
+    EXPECT_GT(grown.height, before.height);
+    EXPECT_EQ(grown.right(), screen.width - 25);
+    EXPECT_TRUE(areaOf(XtParent(Thing(row).widget)).contains(areaOf(row)));
+    EXPECT_EQ(reportedArea(box), grown);
+
+    user.resizeWindow(box, -200, -100);
+    EXPECT_TRUE(areaOf(box).contains(areaOf(row)));
+    EXPECT_FALSE(areaOf(row).overlaps(areaOf(findLabelled(box, "OK"))));
+}
+
+TEST_F(DialogGeometry, TheUserResizesItDownToItsMinimum)
+{
+    VYRDlgDialog& box = makeDialog();
+    auto& button = addRow<VYRDlgPushButton>(box, "Below");
+    box.SetRectPosition(300, 300);
+    show(box);
+    const Area natural = areaOf(box), buttonBefore = areaOf(button);
+    sentBy(box);
+
+    user.resizeWindow(box, 120, 80);
+    EXPECT_EQ(sentBy(box, true), (Names{"Resize", "WindSize"}));
+    EXPECT_EQ(areaOf(button).y, buttonBefore.y + 80);
+    user.resizeWindow(box, -250, -150);
+    EXPECT_EQ(areaOf(box), natural);
+    EXPECT_EQ(areaOf(button), buttonBefore);
+
+    addRow<VYRDlgLabel>(box, "Last");
+    settle();
+    letter(box).ReLayout();
+    settle();
+    EXPECT_GT(areaOf(box).height, natural.height);
+    EXPECT_EQ(reportedArea(box), areaOf(box));
+}
+
+TEST_F(DialogGeometry, AFirstDialogWithoutAFrameIdles)
+{
+    VYRDlgDialog& box = showDialog(VYRDlgNoTitleNoBorder | VYRDlgNoButtons);
+    EXPECT_EQ(frameOf(box), areaOf(box));
+    const std::clock_t start = std::clock();
+    user.pause(500ms);
+    EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC / 10);
+}
+
+TEST_F(DialogGeometry, MaximisesAndCoversTheScreenAndComesBack)
+{
+    VYRDlgDialog& box = showDialog();
+    const Area before = areaOf(box);
+
+    box.Maximize();
+    settle();
+    EXPECT_EQ(frameOf(box), screen);
+    EXPECT_TRUE(box.IsMaximized());
+    box.Restore();
+    settle();
+    EXPECT_EQ(areaOf(box), before);
+    EXPECT_EQ(sentBy(box), (Names{"WindMaximize", "WindRestore"}));
+
+    box.SetFullScreen(1);
+    settle();
+    EXPECT_EQ(areaOf(box), screen);
+    box.SetFullScreen(2);
+    settle();
+    EXPECT_EQ(areaOf(box), before);
+    EXPECT_EQ(sentBy(box), Names{});
+}
+
+TEST_F(DialogGeometry, ANameCanSilenceTheMoveNotification)
+{
+    VYRDlgDialog& box = showDialog(0, "box_DontSendNotif");
+    sentBy(box);
+    user.moveWindow(box, 20, 20);
+    EXPECT_EQ(reportedArea(box), areaOf(box));
+    EXPECT_EQ(sentBy(box, true), Names{});
+}
+
+} // namespace

@@ -254,7 +254,8 @@ void l_VYRDlgDialog::ObjectResize()
 
     const int farMargin = hasMargin() ? 1 : 0;
     const BSize natural = layOutContents();
-    workAreaSize = {std::max(natural.width - farMargin, minimumWorkAreaSize.width), std::max(natural.height - farMargin, minimumWorkAreaSize.height)};
+    workAreaSize = {std::max(natural.width - farMargin, minimumWorkAreaSize.width),
+                    std::max(natural.height - farMargin, minimumWorkAreaSize.height)};
     rect.width += workAreaSize.width - client.width;
     rect.height += workAreaSize.height - client.height;
 

@@ -49,8 +49,10 @@ TEST_F(DialogButtons, EachStyleShowsItsButtonsAndEachSendsItsNotification)
         {"box_WithResetButton", 0, {"Reset", "OK", "Cancel", "Help"}},
     };
     const std::map<std::string, std::string> notificationOf{
-        {"OK", "DiaOK"}, {"Cancel", "DiaCANCEL"}, {"Help", "DiaHELP"}, {"Apply", "DiaAPPLY"}, {"Reset", "DiaAPPLY"},
-        {"Preview", "DiaPREVIEW"}, {"Close", "DiaCLOSE"}, {"Finish", "DiaFINISH"}, {"Previous", "DiaPREVIOUS"}, {"Next", "DiaNEXT"}};
+        {"OK", "DiaOK"},       {"Cancel", "DiaCANCEL"}, {"Help", "DiaHELP"},
+        {"Apply", "DiaAPPLY"}, {"Reset", "DiaAPPLY"},   {"Preview", "DiaPREVIEW"},
+        {"Close", "DiaCLOSE"}, {"Finish", "DiaFINISH"}, {"Previous", "DiaPREVIOUS"},
+        {"Next", "DiaNEXT"}};
 
     int number = 0;
     for (const auto& [name, style, labels] : cases) {
@@ -91,7 +93,6 @@ TEST_F(DialogButtons, ReturnPressesTheDefaultButton)
     user.key("Return");
     EXPECT_EQ(sentBy(box), Names{"DiaOK"});
 
-    // Return in the work area.
     box.SetDefaultButton(VYRDlgCloseButton);
     box.SetDefaultButton(VYRDlgOKButton | VYRDlgApplyButton);
     EXPECT_EQ(box.GetDefaultButton(), static_cast<int>(VYRDlgCloseButton));

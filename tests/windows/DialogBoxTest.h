@@ -33,7 +33,8 @@ protected:
     {
         auto& control = *new Control(&box, "row" + std::to_string(box.GetChildCount()));
         control.SetTitle(title);
-        control.SetGridConstraints(static_cast<short>(box.GetChildCount() - 1), 0, 1, 1, VYRDlgGridConstraints().justification);
+        control.SetGridConstraints(static_cast<short>(box.GetChildCount() - 1), 0, 1, 1,
+                                   VYRDlgGridConstraints().justification);
         return control;
     }
 

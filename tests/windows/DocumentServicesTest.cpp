@@ -27,7 +27,10 @@ public:
             owner = take ? dialog : nullptr;
     }
     l_VYRDlgDialog* GetPowerInputFocus() const override { return owner; }
-    unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog* dialog) const override { return dialog == owner ? VYRDlgHide : VYRDlgShow; }
+    unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog* dialog) const override
+    {
+        return dialog == owner ? VYRDlgHide : VYRDlgShow;
+    }
     l_VYRDlgList& GetPowerInputControlsList() override { return fields; }
     void UpdatePowerInput() override {}
     const VYRUnicodeString& BuildPowerInputLabel() override { return title; }
@@ -41,14 +44,18 @@ private:
 
 class SmallDocumentLetter : public l_VYRDlgWindow, public MDIHost {
 public:
-    SmallDocumentLetter(VYRDialog* envelope, unsigned long style) : l_VYRDlgWindow(nullptr, "document", envelope, VYRDlgHide)
+    SmallDocumentLetter(VYRDialog* envelope, unsigned long style)
+        : l_VYRDlgWindow(nullptr, "document", envelope, VYRDlgHide)
     {
         this->style |= style;
         theApplication()->AddWindow(this);
     }
     ~SmallDocumentLetter() override { theApplication()->RemoveWindow(this); }
 
-    bool IsAKindOf(unsigned long code) const override { return code == Kind::Document || l_VYRDlgWindow::IsAKindOf(code); }
+    bool IsAKindOf(unsigned long code) const override
+    {
+        return code == Kind::Document || l_VYRDlgWindow::IsAKindOf(code);
+    }
     Widget GetBaseWidget(int) const override { return clientArea; }
     MDIHost* GetMDIClient() const override { return const_cast<SmallDocumentLetter*>(this); }
     void Build() override {}
@@ -68,7 +75,10 @@ public:
             Maximize();
     }
 
-    Widget CreateDialog(l_VYRDlgDialog*, VYRString*) override { return makeArea(makeArea(clientArea, 300, 200), 300, 200); }
+    Widget CreateDialog(l_VYRDlgDialog*, VYRString*) override
+    {
+        return makeArea(makeArea(clientArea, 300, 200), 300, 200);
+    }
     void SetDialogPosition(l_VYRDlgDialog* dialog, int x, int y) override { x11::move(XtParent(dialog->widget), x, y); }
     void SetDialogSize(l_VYRDlgDialog* dialog, int width, int height) override
     {
@@ -92,7 +102,8 @@ private:
 
 class SmallDocument : public VYRDlgWindow {
 public:
-    explicit SmallDocument(VYRCommand& application, unsigned long style = 0) : VYRDlgWindow(nullptr, &application, "document", style)
+    explicit SmallDocument(VYRCommand& application, unsigned long style = 0)
+        : VYRDlgWindow(nullptr, &application, "document", style)
     {
         makeTopLetter<SmallDocumentLetter>(nullptr, "document", style, this, style);
         SetRectPosition(200, 150);

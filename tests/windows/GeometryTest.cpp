@@ -60,12 +60,26 @@ TEST_F(DialogGeometry, ChoosesItsFirstPosition)
         Point expected;
     } cases[] = {
         {"programWins", 0, {50, 60}, [](auto& box) { box.SetRectPosition(500, 400); }, {500, 400}},
-        {"memoryWins", 0, {50, 60}, [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); }, {50, 60}},
-        {"offScreen", 0, {1250, 60}, [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); }, {500, 400}},
+        {"memoryWins",
+         0,
+         {50, 60},
+         [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); },
+         {50, 60}},
+        {"offScreen",
+         0,
+         {1250, 60},
+         [](auto& box) { VYRDialogProtected::SetRectPositionWithSettingsPriority(&box, 500, 400); },
+         {500, 400}},
         {"partlyLeft", 0, {-30, 600}, [](auto&) {}, {-30, 600}},
         {"frameless", VYRDlgNoTitleNoBorder, {200, 700}, [](auto&) {}, {200, 700}},
         {"untitled", VYRDlgNoTitleBar, {600, 700}, [](auto&) {}, {600, 700}},
-        {"atPointer", VYRDlgCreateOnPointer, {50, 60}, [&](auto&) { user.moveTo(Point{800, 150}); }, {800, 150}},
+        {"atPointer",
+         VYRDlgCreateOnPointer,
+         {50, 60},
+         [&](auto&) {
+             user.moveTo(Point{800, 150});
+         },
+         {800, 150}},
     };
     for (const auto& [name, style, remembered, prepare, expected] : cases) {
         SCOPED_TRACE(name);

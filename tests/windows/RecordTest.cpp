@@ -20,12 +20,12 @@ TEST_F(DialogRecord, ButtonsAndClosingAreReplayedInANewProcess)
     });
 
     VYRDlgDialog* box = nullptr;
-    const Outcome outcome = replay([&] { box = &showDialog(0, "box_WithResetButton"); },
-                                   [&] { EXPECT_EQ(sentBy(*box), expected); });
+    const Outcome outcome =
+        replay([&] { box = &showDialog(0, "box_WithResetButton"); }, [&] { EXPECT_EQ(sentBy(*box), expected); });
     EXPECT_SUCCEEDS(outcome);
 
-    const Outcome hidden = replay([&] { box = &makeDialog(0, "box_WithResetButton"); },
-                                  [&] { EXPECT_EQ(sentBy(*box), Names{}); });
+    const Outcome hidden =
+        replay([&] { box = &makeDialog(0, "box_WithResetButton"); }, [&] { EXPECT_EQ(sentBy(*box), Names{}); });
     EXPECT_NE(hidden.output.find("RECORD ERROR RC = 10"), std::string::npos) << hidden.output;
 }
 

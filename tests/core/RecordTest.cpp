@@ -5,7 +5,6 @@
 #include "VYRMarshal.h"
 #include "VYRRecord.h"
 
-
 namespace {
 
 using testing::HasSubstr;
@@ -81,11 +80,12 @@ TEST_F(Record, AReplayStopsAtAnObjectInAnotherState)
 {
     captureDrop();
     const Outcome disabled = replayOnto(VYRDlgDisable, {});
-    EXPECT_THAT(disabled.output, HasSubstr("/REPLAY/ RestoreState ERROR : Sensitivity at replay time is VYRDlgDisable \n"
-                                           "/REPLAY/ RestoreState whereas it was VYRDlgEnable at capture time. "
-                                           "Aborting...\n\n"
-                                           "/REPLAY/ RestoreState Object name is target\n"
-                                           "/REPLAY/ RestoreState Object path is : target->dialog\n"));
+    EXPECT_THAT(disabled.output,
+                HasSubstr("/REPLAY/ RestoreState ERROR : Sensitivity at replay time is VYRDlgDisable \n"
+                          "/REPLAY/ RestoreState whereas it was VYRDlgEnable at capture time. "
+                          "Aborting...\n\n"
+                          "/REPLAY/ RestoreState Object name is target\n"
+                          "/REPLAY/ RestoreState Object path is : target->dialog\n"));
     EXPECT_THAT(disabled.output, HasSubstr("RECORD ERROR RC = 10"));
     EXPECT_THAT(disabled.output, Not(HasSubstr("Failure\n")));
     EXPECT_THAT(replayOnto(VYRDlgHide, {}).output, HasSubstr("Visibility at replay time is VYRDlgHide \n"));

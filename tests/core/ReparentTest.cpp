@@ -41,7 +41,8 @@ TEST_F(Reparent, AMovedFrameOutlivesItsDialogAndItsTextsStillWork)
     on(*holder, holder->GetCreateNotification(), [&] {
         texts[0] = x11::create(xmTextWidgetClass, holder->GetFatherWidget(), "text", XmNcolumns, 8);
         texts[1] = x11::create(xmTextFieldWidgetClass, holder->GetFatherWidget(), "field", XmNy, 50);
-        texts[2] = x11::create(xmTextWidgetClass, holder->GetFatherWidget(), "fixed", XmNy, 100, XmNcolumns, 8, XmNeditable, False);
+        texts[2] = x11::create(xmTextWidgetClass, holder->GetFatherWidget(), "fixed", XmNy, 100, XmNcolumns, 8,
+                               XmNeditable, False);
         XtManageChildren(texts, 3);
     });
     onClick(button, [&] {
@@ -100,9 +101,9 @@ TEST_F(Reparent, RefusesWhatCannotWorkAndThenChangesNothing)
             new Probe(result, "child");
         return result;
     };
-    for (VYRDialog* father : std::initializer_list<VYRDialog*>{dialog, frame, inner, new Probe(other, "control"),
-                                                               box(Kind::Container, 1), box(Kind::Splitter, 2),
-                                                               box(Kind::TabContainer, 0)})
+    for (VYRDialog* father :
+         std::initializer_list<VYRDialog*>{dialog, frame, inner, new Probe(other, "control"), box(Kind::Container, 1),
+                                           box(Kind::Splitter, 2), box(Kind::TabContainer, 0)})
         EXPECT_EQ(frame->Reparent(father), 0) << father->GetName();
     EXPECT_EQ(menu->Reparent(other), 0);
     EXPECT_EQ(frame->GetFatherWindow(), dialog);
@@ -143,8 +144,8 @@ TEST_F(Reparent, AWidgetGetsTheConstraintsOfItsNewParent)
     auto* holder = new VYRDlgMotif(dialog, "holder");
     show(*dialog);
     const Widget area = holder->GetFatherWidget();
-    const Widget form = x11::create(xmFormWidgetClass, area, "form", XmNwidth, 150, XmNheight, 80, XmNresizePolicy,
-                                    XmRESIZE_NONE);
+    const Widget form =
+        x11::create(xmFormWidgetClass, area, "form", XmNwidth, 150, XmNheight, 80, XmNresizePolicy, XmRESIZE_NONE);
     const Widget column = x11::create(xmRowColumnWidgetClass, area, "column", XmNy, 100);
     const Widget label = x11::create(xmLabelWidgetClass, area, "label");
     for (const Widget widget : {form, column, label})

@@ -7,6 +7,7 @@
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
+#include "images/l_VYRDlgBmp.h"
 
 #include <algorithm>
 #include <utility>
@@ -186,6 +187,7 @@ void l_VYRInteractiveApplication::shutDown()
     DestroyObject();
     endFlag = true;
     wakeMainLoop();
+    l_VYRDlgBmp::FreeIconCache();
     Static = nullptr;
     saveSettings();
 

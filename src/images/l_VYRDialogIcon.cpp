@@ -6,6 +6,8 @@
 #include "images/l_VYRDlgBmp.h"
 #include "x11/Resources.h"
 
+#include <cstdio>
+
 namespace {
 
 using IconPixmaps = l_VYRDialog::IconSet<Pixmap>;
@@ -190,4 +192,16 @@ void l_VYRDialog::GetBackgrounds(DlgVisual& visual, XColor& first, XColor& secon
         return;
     firstRGB = rgbOf(visual, first.pixel);
     secondRGB = rgbOf(visual, second.pixel);
+}
+
+void l_VYRDialog::DumpInfoAboutIcon()
+{
+    if (iconNames.normal.IsNull())
+        return;
+    std::printf("-----------------------------------------------\n");
+    std::printf(" Dialog Object Internal Name :%s\n", name.CastToCharPtr());
+    std::printf(" Title :%s\n", title.ConvertToChar());
+    std::printf(" Short Help :%s\n", shortHelp.ConvertToChar());
+    std::printf(" Icon Path :%s\n", l_VYRDlgBmp::GetIconCompletePath(iconNames.normal, smallIcon).CastToCharPtr());
+    std::fflush(stdout);
 }

@@ -113,8 +113,8 @@ TEST_F(EventFilter, APressInAComboOrListIsReportedButNotInAClientsOwnWidget)
     const FakeControl combo(Kind::Combo, text, &sender), selector(Kind::SelectorList, list, &sender);
     std::vector<std::string> received;
     const auto note = [&](VYRCommand*, VYRNotification* notification) { received.push_back(notification->IsA()); };
-    application->AddAnalyseNotificationCB(nullptr, sharedNotification<VYRDlgComboSingleClickNotification>(), note);
-    application->AddAnalyseNotificationCB(nullptr, sharedNotification<VYRDlgListSingleClickNotification>(), note);
+    program->AddAnalyseNotificationCB(nullptr, sharedNotification<VYRDlgComboSingleClickNotification>(), note);
+    program->AddAnalyseNotificationCB(nullptr, sharedNotification<VYRDlgListSingleClickNotification>(), note);
 
     for (const Widget widget : {text, list, clientsText})
         user.click(widget);

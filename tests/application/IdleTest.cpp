@@ -120,7 +120,7 @@ TEST_F(Idle, ADialogMayBeDeletedFromItsOwnCallback)
     int answers = 0;
     onOK(doomed, [&] {
         delete &doomed;
-        application->UpdateDisplay();
+        program->UpdateDisplay();
     });
     onOK(other, [&] { ++answers; });
     clickOK(doomed);
@@ -136,13 +136,13 @@ TEST_F(Idle, DestroyEndsTheLoopTheWindowsAndTheCaptureAndSavesTheSettings)
     user.moveWindow(dialog, 30, 30);
     const x11::WidgetRef shell = rig::shellOf(dialog);
     ASSERT_TRUE(VYRRecord::GetMain()->StartCapture((rig::scratchFolder() + "/capture").c_str()));
-    onOK(dialog, [&] { application->Destroy(); });
+    onOK(dialog, [&] { program->Destroy(); });
     clickOK(dialog);
 
-    EXPECT_TRUE(loop->hasEnded());
+    EXPECT_TRUE(program->loopHasEnded);
     EXPECT_EQ(shell.get(), nullptr);
     EXPECT_EQ(Static, nullptr);
-    EXPECT_FALSE(application->IsCapture());
+    EXPECT_FALSE(program->IsCapture());
     std::string saved;
     for (const auto& file : std::filesystem::recursive_directory_iterator(rig::scratchFolder())) {
         if (file.path().filename().string().starts_with("DialogPosition"))
@@ -156,12 +156,12 @@ TEST_F(Idle, TheEndMayComeInTheMiddleOfACallback)
     VYRDlgDialog& dialog = showDialog("Panel");
     VYRNotification* ok = dialog.GetDiaOKNotification();
     onOK(dialog, [&] {
-        application->Destroy();
-        application->UpdateDisplay();
+        program->Destroy();
+        program->UpdateDisplay();
         EXPECT_STREQ(ok->IsA(), "VYRDlgDiaOKNotification");
     });
     clickOK(dialog);
-    EXPECT_TRUE(loop->hasEnded());
+    EXPECT_TRUE(program->loopHasEnded);
 }
 
 TEST_F(Idle, EveryWindowShowsTheWatchDuringACallbackOnly)
@@ -198,12 +198,12 @@ TEST_F(Idle, UpdateDisplayAppliesChangesAtOnceExceptForABusyMdiClick)
 {
     addWindow("window");
     DispatchButtonPressByPLE = 1;
-    application->UpdateDisplay();
+    program->UpdateDisplay();
     EXPECT_THAT(Probe::takeNotes(), IsEmpty());
 
     DispatchButtonPressByPLE = 0;
-    application->SetBusyCursor();
-    application->UpdateDisplay();
+    program->SetBusyCursor();
+    program->UpdateDisplay();
     EXPECT_THAT(Probe::takeNotes(), ElementsAre("window.update" + std::to_string(Dirty::Cursor)));
     EXPECT_EQ(lastBusyTimestamp, NotBusy);
 }
@@ -226,26 +226,26 @@ TEST_F(Idle, Button3IsGrabbedExceptWhileBusy)
     registerGrabWindow(area);
     runIdleStep();
     EXPECT_TRUE(isGrabbed());
-    application->SetBusyCursor();
+    program->SetBusyCursor();
     EXPECT_FALSE(isGrabbed());
     rig::settle();
     EXPECT_TRUE(isGrabbed());
 
     XtDestroyWidget(area);
-    application->SetBusyCursor();
+    program->SetBusyCursor();
 }
 
 TEST_F(Idle, AChangeOfUnitUpdatesEveryWindowAtOnce)
 {
     addWindow("window");
-    EXPECT_EQ(application->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Meter);
-    application->SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Millimeter);
+    EXPECT_EQ(program->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Meter);
+    program->SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Millimeter);
     EXPECT_THAT(Probe::takeNotes(), ElementsAre("window.update1"));
-    EXPECT_EQ(application->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Millimeter);
+    EXPECT_EQ(program->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Millimeter);
 
     for (const auto unknown : {VYRDlgUnits::NoMagnitude, VYRDlgUnits::MagnitudeCount}) {
-        application->SetMagnitudeCurrentUnit(unknown, VYRDlgUnits::Meter);
-        EXPECT_EQ(application->GetMagnitudeCurrentUnit(unknown), 120);
+        program->SetMagnitudeCurrentUnit(unknown, VYRDlgUnits::Meter);
+        EXPECT_EQ(program->GetMagnitudeCurrentUnit(unknown), 120);
     }
     EXPECT_THAT(Probe::takeNotes(), IsEmpty());
 }

@@ -18,14 +18,11 @@ protected:
     /// Starts the application in a process of its own, and makes the checks there.
     void inRun(const rig::Environment& environment, const std::function<void()>& checks)
     {
-        if (!desktop)
-            desktop.emplace();
-        const auto program = [&] {
+        const auto body = [&] {
             start();
             checks();
-            TearDown();
         };
-        const rig::Outcome outcome = rig::Process(program, environment).wait();
+        const rig::Outcome outcome = inNewProcess(body, environment);
         EXPECT_EQ(outcome.status, 0) << testing::PrintToString(environment) << outcome.output;
     }
 
@@ -181,7 +178,7 @@ TEST_F(Look, PopUpsTakeTheRootVisualWhenItIsAnOverlay)
                         reinterpret_cast<const unsigned char*>(entries), std::size(entries));
         XCloseDisplay(display);
     };
-    desktop.emplace();
+    startDesktop();
     announce(0);
     inRun({}, expectOverlay(false));
     announce(1);

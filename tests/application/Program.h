@@ -1,14 +1,10 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
-#include "VYRDlgDialog.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/l_VYRDialog.h"
-#include "rig/Desktop.h"
-#include "rig/LoopThread.h"
-#include "rig/User.h"
+#include "rig/DialogTest.h"
 #include "x11/Resources.h"
 
 using Letter = l_VYRInteractiveApplication;
@@ -19,32 +15,32 @@ public:
 
     void BeginApplication() override { ++beginnings; }
     int EndApplication() override { return ++ends; }
+    void RunApplication() override
+    {
+        VYRInteractiveApplication::RunApplication();
+        loopHasEnded = true;
+    }
 
     int beginnings = 0;
     int ends = 0;
+    bool loopHasEnded = false;
 };
 
-/// For tests that arrange the environment first and then start the application themselves.
-class Program : public testing::Test {
+/// For tests of the application object itself.
+class Program : public rig::DialogTest {
 protected:
-    void start(std::vector<const char*> commandLine = {"test"});
-    void TearDown() override;
+    void start();
 
     /// A shown dialog with OK and Cancel, clear of the earlier ones.
     VYRDlgDialog& showDialog(const char* name, unsigned long style = 0);
-    void onOK(VYRDlgDialog& dialog, std::function<void()> action);
-    void clickOK(VYRDlgDialog& dialog) { user.click(rig::findLabelled(dialog, "OK")); }
+    void onOK(VYRDlgDialog& box, std::function<void()> action);
+    void clickOK(VYRDlgDialog& box) { user.click(rig::findLabelled(box, "OK")); }
 
     /// A plain Motif widget, alone in a window of its own.
-    Widget showPlain(WidgetClass widgetClass, const char* name = "plain");
+    Widget showPlain(WidgetClass widgetClass);
 
-    rig::DesktopOptions desktopOptions;
-    std::optional<rig::Desktop> desktop;
-    std::optional<rig::LoopThread> loop;
-    rig::User user;
-    CountingApplication* application = nullptr;
+    CountingApplication* program = nullptr;
     Letter* letter = nullptr;
-    std::vector<const char*> arguments;
 
 private:
     int nextTop = 60;

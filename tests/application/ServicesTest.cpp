@@ -98,6 +98,22 @@ TEST_F(Services, TheSpeechListNamesTheFirstSetOfButtonsAndThenTheSingleOnes)
     EXPECT_THAT(list, ElementsAre(ok, cancel, cancel));
 }
 
+TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
+{
+    const std::string file = rig::writeFile("icons/normal/Gear.bmp", "");
+    setenv("VYRGraphicPath", (rig::scratchFolder() + "/icons").c_str(), 1);
+    start();
+    Probe probe("Tool");
+    testing::internal::CaptureStdout();
+    probe.DumpInfoAboutIcon();
+    probe.iconNames.normal = "Gear";
+    probe.shortHelp = "Settings";
+    probe.DumpInfoAboutIcon();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string(47, '-') + "\n Dialog Object Internal Name :Tool\n Title :Tool\n Short Help :Settings\n" +
+                  " Icon Path :" + file + "\n");
+}
+
 TEST_F(Services, ATreeDumpClosesEachLetterWithANull)
 {
     Probe root("root");

@@ -3,7 +3,7 @@
 #include "VYRDlgServices.h"
 #include "application/Actions.h"
 #include "core/l_VYRDlgStatic.h"
-#include "rig/Complaints.h"
+#include "rig/LoopThread.h"
 #include "x11/Bindings.h"
 #include "x11/Loop.h"
 
@@ -26,23 +26,24 @@ std::string decimal(Widget widget)
 CountingApplication* startWithoutLoop()
 {
     static const char* arguments[] = {"test", nullptr};
-    auto* application = new CountingApplication;
-    application->BuildApplicationEnvironment(1, const_cast<char**>(arguments), environ);
-    return application;
+    auto* program = new CountingApplication;
+    program->BuildApplicationEnvironment(1, const_cast<char**>(arguments), environ);
+    return program;
 }
 
 TEST_F(StartUp, TakesTheCommandLineAndPublishesAnInvisibleShell)
 {
-    desktop.emplace();
+    startDesktop();
     const std::string displayName = getenv("DISPLAY");
-    start({"/usr/bin/app", "-display", displayName.c_str(), "model.cad"});
+    arguments = {"/usr/bin/app", "-display", displayName, "model.cad"};
+    start();
 
-    EXPECT_EQ(application->beginnings, 1);
+    EXPECT_EQ(program->beginnings, 1);
     String name = nullptr, className = nullptr;
     XtGetApplicationNameAndClass(letter->GetDisplay(), &name, &className);
     EXPECT_STREQ(className, "app");
-    application->GetArgs();
-    EXPECT_THAT(application->GetArgs(), testing::ElementsAre("/usr/bin/app", "-display", displayName, "model.cad"));
+    program->GetArgs();
+    EXPECT_THAT(program->GetArgs(), testing::ElementsAre("/usr/bin/app", "-display", displayName, "model.cad"));
     EXPECT_EQ(getenv("MOLVEN4ODOTOP"), decimal(letter->GetWidget()));
     EXPECT_FALSE(rig::isShown(letter->GetWidget()));
     EXPECT_EQ(letter->GetVisualInfo(0)->depth, 24);
@@ -53,7 +54,7 @@ TEST_F(StartUp, StubModeBuildsDialogsWithoutAServer)
 {
     for (const rig::Environment& environment :
          {rig::Environment{{"VYRDLGBOUCHON", "Oui"}}, {{"VYRDLGBOUCHON", "YES"}}, {{"VYR_BATCH_MODE", "2"}}}) {
-        const auto program = [] {
+        const auto body = [] {
             CountingApplication* stub = startWithoutLoop();
             {
                 VYRDlgDialog dialog(stub, "Panel");
@@ -72,7 +73,7 @@ TEST_F(StartUp, StubModeBuildsDialogsWithoutAServer)
             delete stub;
             ADD_FAILURE() << "deleting the application ends the process";
         };
-        const rig::Outcome outcome = rig::Process(program, environment).wait();
+        const rig::Outcome outcome = rig::Process(body, environment).wait();
         EXPECT_EQ(outcome.status, 0) << outcome.output;
     }
 }
@@ -91,13 +92,13 @@ TEST_F(StartUp, AnAddressThatIsNoNumberIsIgnored)
 {
     setenv("MOLVEN4ODOTOP", "4096 or so", 1);
     start();
-    EXPECT_EQ(application->beginnings, 1);
+    EXPECT_EQ(program->beginnings, 1);
 }
 
 TEST_F(StartUp, ADeletedApplicationLeavesNoAddressBehind)
 {
-    desktop.emplace();
-    const auto program = [] {
+    startDesktop();
+    const auto body = [] {
         CountingApplication* first = startWithoutLoop();
         Letter::sReturnCode = 3;
         delete first;
@@ -105,13 +106,13 @@ TEST_F(StartUp, ADeletedApplicationLeavesNoAddressBehind)
         EXPECT_EQ(theApplication(), nullptr);
         EXPECT_EQ(Static, nullptr);
     };
-    const rig::Outcome outcome = rig::Process(program).wait();
+    const rig::Outcome outcome = rig::Process(body).wait();
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
 TEST_F(StartUp, EmbeddedItRunsInItsHostsLoopAndLeavesTheHostAlive)
 {
-    desktop.emplace();
+    startDesktop();
     int count = 0;
     XtAppContext context = nullptr;
     const Widget host = XtAppInitialize(&context, "Host", nullptr, 0, &count, nullptr, nullptr, nullptr, 0);
@@ -120,20 +121,20 @@ TEST_F(StartUp, EmbeddedItRunsInItsHostsLoopAndLeavesTheHostAlive)
     XtRealizeWidget(host);
     rig::failOnComplaints();
     setenv("MOLVEN4ODOTOP", decimal(host).c_str(), 1);
-    application = startWithoutLoop();
+    program = startWithoutLoop();
     bool hostDone = false;
-    loop.emplace(XtDisplay(host), [&] { x11::runUntil([&] { return hostDone; }); });
+    const rig::LoopThread hostLoop(XtDisplay(host), [&] { x11::runUntil([&] { return hostDone; }); });
 
     VYRDlgDialog& dialog = showDialog("Guest");
-    EXPECT_EQ(application->beginnings, 1);
+    EXPECT_EQ(program->beginnings, 1);
     EXPECT_EQ(XtDisplay(rig::shellOf(dialog)), XtDisplay(host));
     const x11::WidgetRef shell = rig::shellOf(dialog);
-    onOK(dialog, [&] { application->Destroy(); });
+    onOK(dialog, [&] { program->Destroy(); });
     clickOK(dialog);
-    application->Destroy();
+    program->Destroy();
     rig::settle();
 
-    EXPECT_EQ(application->ends, 1);
+    EXPECT_EQ(program->ends, 1);
     EXPECT_EQ(shell.get(), nullptr);
     EXPECT_TRUE(XTestCompareCursorWithWindow(rig::observer(), XtWindow(host), None)) << "the watch has stayed";
     user.click(field);
@@ -145,7 +146,7 @@ TEST_F(StartUp, EmbeddedItRunsInItsHostsLoopAndLeavesTheHostAlive)
 
 TEST_F(StartUp, ALostConnectionAndAnXtErrorEndTheProcess)
 {
-    desktop.emplace();
+    startDesktop();
     const auto loseConnection = [] {
         startWithoutLoop();
         shutdown(ConnectionNumber(VYRDialogDisplay), SHUT_RD);

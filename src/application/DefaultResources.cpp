@@ -23,6 +23,8 @@ void defaultResources::spreadLook(Widget shell, Colormap colormap)
         {"*XmList.background", look.editorBackground},      {"*XmList.foreground", look.editorForeground},
     };
     XrmDatabase defaults = nullptr;
+    // Motif's own choice for the focus ring is white on a middle grey.
+    XrmPutStringResource(&defaults, "*highlightColor", "#265494");
     for (const auto& [resource, pixel] : colors) {
         XColor color{};
         color.pixel = pixel;

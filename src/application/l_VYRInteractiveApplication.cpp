@@ -77,8 +77,12 @@ void l_VYRInteractiveApplication::closeDisplay()
     const XtAppContext context = std::exchange(appContext, nullptr);
     topLevel.destroy();
     x11::setContext(nullptr);
+    XSync(display, False);
     VYRDialogDisplay = display = nullptr;
-    XtDestroyApplicationContext(context);
+    // When the process ends next, that closes the connection. Closing it here would strand what Motif never frees, and
+    // a leak checker would then fail every program.
+    if (sReturnCode != 0)
+        XtDestroyApplicationContext(context);
 }
 
 void l_VYRInteractiveApplication::StartWP(VYRCommand*, int, void* data)

@@ -10,7 +10,7 @@ void Program::start()
 VYRDlgDialog& Program::showDialog(const char* name, unsigned long style)
 {
     auto& box = *new VYRDlgDialog(program, name, VYRDlgOKCancelButtons | style);
-    box.SetRectPosition(100, std::exchange(nextTop, nextTop + 200));
+    box.SetRectPosition(std::exchange(nextLeft, nextLeft + 260), 60);
     box.SetVisibility(VYRDlgShow);
     rig::settle();
     return box;
@@ -25,7 +25,7 @@ void Program::onOK(VYRDlgDialog& box, std::function<void()> action)
 Widget Program::showPlain(WidgetClass widgetClass)
 {
     const Widget shell = XtCreatePopupShell("window", topLevelShellWidgetClass, letter->GetWidget(), nullptr, 0);
-    x11::set(shell, XmNx, 600, XmNy, std::exchange(nextTop, nextTop + 200));
+    x11::set(shell, XmNx, std::exchange(nextLeft, nextLeft + 260), XmNy, 60);
     const Widget widget = x11::create(widgetClass, shell, "plain", XmNwidth, 200, XmNheight, 40);
     XtManageChild(widget);
     XtPopup(shell, XtGrabNone);

@@ -43,7 +43,7 @@ protected:
     Letter* letter = nullptr;
 
 private:
-    int nextTop = 60;
+    int nextLeft = 60;
 };
 
 /// A letter without widgets that notes what the application does to it, as "name.operation".

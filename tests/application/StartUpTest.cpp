@@ -110,6 +110,26 @@ TEST_F(StartUp, ADeletedApplicationLeavesNoAddressBehind)
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+TEST_F(StartUp, DeletingTheApplicationEndsTheProcessCleanlyWithOrWithoutDestroy)
+{
+    startDesktop();
+    for (const bool destroy : {true, false}) {
+        const auto body = [destroy] {
+            CountingApplication* whole = startWithoutLoop();
+            (new VYRDlgDialog(whole, "Panel"))->SetVisibility(VYRDlgShow);
+            whole->UpdateDisplay();
+            if (destroy) {
+                whole->Destroy();
+                whole->RunApplication();
+            }
+            rig::allowExit();
+            delete whole;
+            ADD_FAILURE() << "the process goes on";
+        };
+        EXPECT_SUCCEEDS(rig::Process(body).wait());
+    }
+}
+
 TEST_F(StartUp, EmbeddedItRunsInItsHostsLoopAndLeavesTheHostAlive)
 {
     startDesktop();

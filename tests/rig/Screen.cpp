@@ -15,6 +15,7 @@
 
 #include <ostream>
 #include <set>
+#include <unordered_map>
 #include <span>
 #include <stdexcept>
 
@@ -58,7 +59,9 @@ Colour colourOf(unsigned long pixel)
         return pixel & 0xFFFFFF;
     XColor colour{};
     colour.pixel = pixel;
-    XQueryColor(display, DefaultColormap(display, 0), &colour);
+    int count = 0;
+    const x11::XlibMemory<Colormap> installed(XListInstalledColormaps(display, DefaultRootWindow(display), &count));
+    XQueryColor(display, count > 0 ? *installed : DefaultColormap(display, 0), &colour);
     return (colour.red >> 8) << 16 | (colour.green >> 8) << 8 | colour.blue >> 8;
 }
 
@@ -151,9 +154,14 @@ Picture::Picture(const Area& area) : width(area.width)
     if (!image)
         throw std::runtime_error("the test looks at something off the screen");
     pixels.reserve(area.width * area.height);
+    std::unordered_map<Pixel, Colour> known; // On an 8-bit screen each colour is a question to the server.
     for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            pixels.push_back(colourOf(XGetPixel(image.get(), x, y)));
+        for (int x = 0; x < area.width; ++x) {
+            const auto [entry, isNew] = known.try_emplace(XGetPixel(image.get(), x, y));
+            if (isNew)
+                entry->second = colourOf(entry->first);
+            pixels.push_back(entry->second);
+        }
 }
 
 int Picture::count(Colour colour) const

@@ -19,7 +19,7 @@ VYRDlgDialog& Program::showDialog(const char* name, unsigned long style)
 void Program::onOK(VYRDlgDialog& box, std::function<void()> action)
 {
     program->AddAnalyseNotificationCB(&box, box.GetDiaOKNotification(),
-                                          [action](VYRCommand*, VYRNotification*) { action(); });
+                                      [action](VYRCommand*, VYRNotification*) { action(); });
 }
 
 Widget Program::showPlain(WidgetClass widgetClass)

@@ -47,7 +47,8 @@ TEST_F(Services, TheCrashReportKeepsTheLastEvents)
     };
     EXPECT_THAT(reportOf("10", 31), StartsWith("Dialog[ 0]=1, Type=c, In=d, At=a\n"));
     EXPECT_THAT(reportOf("10", 31), EndsWith("Dialog[29]=30, Type=c, In=d, At=a\n"));
-    EXPECT_THAT(reportOf("200", 101), EndsWith("Dialog[99]=99, Type=c, In=d, At=a\nDialog[--]=100, Type=c, In=d, At=a\n"));
+    EXPECT_THAT(reportOf("200", 101),
+                EndsWith("Dialog[99]=99, Type=c, In=d, At=a\nDialog[--]=100, Type=c, In=d, At=a\n"));
 }
 
 TEST_F(Services, MessagesBreakAtTheCharacterThatReachesTheWidth)

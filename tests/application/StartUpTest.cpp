@@ -224,7 +224,8 @@ TEST_F(StartUp, KeypadEnterActivatesAndActionsReachTheClassThatSuppliesThem)
     x11::Bindings bindings;
     bindings.onCallback(field, XmNactivateCallback, [&] { ++activations; });
     static Widget reached = nullptr;
-    const ActionBinding binding{Action::SpinnerDown, [](Widget widget, XEvent*, String*, Cardinal*) { reached = widget; }};
+    const ActionBinding binding{Action::SpinnerDown,
+                                [](Widget widget, XEvent*, String*, Cardinal*) { reached = widget; }};
     XtOverrideTranslations(field, XtParseTranslationTable("<Key>F5: VYRDlgSpinnerDown()"));
 
     user.click(field);

@@ -15,9 +15,9 @@
 
 #include <ostream>
 #include <set>
-#include <unordered_map>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace rig {
 namespace {

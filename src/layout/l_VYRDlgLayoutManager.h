@@ -119,8 +119,6 @@ public:
     bool isAutoResizing() const;
     /// A sash line stays where it is when the size changes, unless the owner resizes its first pane.
     bool isPinnedSash(const l_VYRDlgTab& line) const;
-    /// The child's cell spans several columns (or rows), of which one before the last is resizable.
-    bool spansResizableTrack(const l_VYRDialog& child, Orientation orientation) const;
 
     /// Kept for the dialog box; the layout does not use them.
     float ratio = 0;
@@ -169,7 +167,9 @@ private:
 
     void attachTrack(const layout::Axis& axis, int track);
     bool isResizable(Orientation orientation, int track) const;
+    bool spansResizableTrack(const VYRDlgGridConstraints& place, const layout::Axis& axis) const;
     void relaxSpans();
+    void stackRows();
     void rebuildGrid();
     void placeGridChildren();
 

@@ -6,6 +6,7 @@
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "layout/l_VYRDlgTab.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using enum Orientation;
@@ -59,6 +60,15 @@ bool hasChildOfItsOwn(const LayoutMatrix& matrix, const Axis& axis, int track)
             return true;
     }
     return false;
+}
+
+int lowestCellBottom(const l_VYRDlgTab& bottomLine)
+{
+    int lowest = 0;
+    for (const ComponentInfo& record : bottomLine.components())
+        if (l_VYRDlgTab* top = record.child->getFirstTab(Horizontal))
+            lowest = std::max(lowest, top->getPosition() + bottomLine.getCellSize(record.child).height);
+    return lowest;
 }
 
 /// Narrows a cell's rectangle on one axis to the part that the child takes.
@@ -179,29 +189,45 @@ bool l_VYRDlgLayoutManager::isResizable(Orientation orientation, int track) cons
     return orientation == Vertical ? matrix->IsColumnResizable(track) : matrix->IsRowResizable(track);
 }
 
-bool l_VYRDlgLayoutManager::spansResizableTrack(const l_VYRDialog& child, Orientation orientation) const
+/// Only the tracks before the last one count.
+bool l_VYRDlgLayoutManager::spansResizableTrack(const VYRDlgGridConstraints& place, const Axis& axis) const
 {
-    const Axis& axis = layout::axisOf(orientation);
-    const VYRDlgGridConstraints& place = child.GetGridConstraints();
-    if (style == LayoutStyle::Grid)
-        for (int track = place.*axis.track; track < axis.lastTrack(place); ++track)
-            if (isResizable(orientation, track))
-                return true;
+    for (int track = place.*axis.track; track < axis.lastTrack(place); ++track)
+        if (isResizable(axis.orientation, track))
+            return true;
     return false;
 }
 
-/// A cell that spans a resizable track has to follow it. Its former size would instead push or pull its last track.
+/// A cell that spans a resizable track has to follow it. Its former size would instead push its last track.
 void l_VYRDlgLayoutManager::relaxSpans()
 {
     forEachPlacedCell(*matrix, [this](LayoutCell& cell, const VYRDlgGridConstraints& place) {
         for (const Axis& axis : layout::axes) {
-            if (!spansResizableTrack(*cell.GetObj(), axis.orientation))
+            if (!spansResizableTrack(place, axis))
                 continue;
             DRECT& rect = cell.measuredRect();
             const bool lastTrackHoldsItself = hasChildOfItsOwn(*matrix, axis, axis.lastTrack(place));
             rect.*axis.size = lastTrackHoldsItself ? 1 : cell.naturalRect().*axis.size;
         }
     });
+}
+
+/// Puts the rows' lines in place before the columns are laid out. Left to themselves, the columns would push all later
+/// rows for each taller cell, in quadratic time, and too far wherever a column has empty cells.
+void l_VYRDlgLayoutManager::stackRows()
+{
+    int position = origin(Horizontal);
+    for (const auto& line : direction(Horizontal).lines) {
+        if (line->isEmpty())
+            continue;
+        if (!line->isRightOrBottom()) {
+            line->setPosition(position);
+            continue;
+        }
+        const int wanted = line->isRelative() ? computeRelativePosition(line.get(), line->relativeIndex()) : 0;
+        line->setPosition(std::max(position, wanted > 0 ? wanted : lowestCellBottom(*line)));
+        position = line->getPosition() + line->getSpacing();
+    }
 }
 
 void l_VYRDlgLayoutManager::placeGridChildren()

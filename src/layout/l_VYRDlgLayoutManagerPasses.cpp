@@ -110,6 +110,8 @@ void l_VYRDlgLayoutManager::firstLayout(int& width, int& height)
     for (Direction& each : directions)
         for (const auto& line : each.lines)
             line->resetPosition();
+    if (style == LayoutStyle::Grid)
+        stackRows();
 
     const auto stackLines = [](Direction& direction) {
         int position = direction.origin;
@@ -202,10 +204,12 @@ void l_VYRDlgLayoutManager::Direction::moveReference()
 
 void l_VYRDlgLayoutManager::secondLayout(int& width, int& height)
 {
-    if (style == LayoutStyle::Grid)
-        relaxSpans();
     Growth growth = resetLines();
     makeRoomFor(growth);
+    if (style == LayoutStyle::Grid) {
+        relaxSpans();
+        stackRows();
+    }
     width = runPass(direction(Vertical), growth);
     height = runPass(direction(Horizontal), growth);
     computeSize(width, height);

@@ -69,6 +69,8 @@ public:
     /// Moves the line forward only, without its children. Answers the distance.
     int setPosition(int value);
     void movePosition(int distance);
+    /// The gap after each child and after the line; 0 unless the lines are drawn.
+    int getSpacing() const { return spacing; }
     int getNextComponentPosition() const { return nextComponentPosition; }
 
     /// The relative position of a line that no layout has placed yet.
@@ -148,7 +150,7 @@ private:
     l_VYRDlgTab* prePositionFirstTab(ComponentInfo& record, Pass pass);
     l_VYRDlgTab* prePositionSecondTab(ComponentInfo& record, Pass pass);
     void setObjectSize(Iterator record);
-    bool followsChild(const l_VYRDialog& child, int room, int size) const;
+    bool followsChild(int room, int size) const;
     void searchReference(Iterator record);
     int startAfterPredecessors(l_VYRDlgTab& perpendicular, l_VYRDialog* from, int otherwise);
 

@@ -238,7 +238,7 @@ void l_VYRDlgTab::setObjectSize(Iterator record)
                 rect.*along.start);
 
     const char* stage = manager->isLaidOut() ? "FirstLayoutDone. " : "";
-    if (followsChild(*child, room, rect.*across.size)) {
+    if (followsChild(room, rect.*across.size)) {
         traceSolver("  %sL'Objet CONTRAINT la tabulation a se deplacer\n", stage);
         const int distance = rect.*across.size - room;
         manager->resetMarks();
@@ -256,13 +256,14 @@ void l_VYRDlgTab::setObjectSize(Iterator record)
 }
 
 /// Whether the line moves to the child's far edge, rather than giving the child the room that there is.
-bool l_VYRDlgTab::followsChild(const l_VYRDialog& child, int room, int size) const
+bool l_VYRDlgTab::followsChild(int room, int size) const
 {
     if (!manager->isLaidOut())
         return room < size;
     if (relative)
         return false;
-    return room < size || !manager->spansResizableTrack(child, getOrientation());
+    // One cell must not pull the line back over the others.
+    return room < size || manager->getStyle() != LayoutStyle::Grid;
 }
 
 /// Finds where a child starts, across the line and along it, and stores that in its record.
@@ -358,9 +359,10 @@ void l_VYRDlgTab::transmitOffset(int distance, l_VYRDialog* from, l_VYRDlgTab* c
             return;
     }
 
-    l_VYRDialog* last = getLastComponent();
-    l_VYRDlgTab* next = getNextTab(last);
-    if (next && !next->isMarked() && next->setPosition(along.end(getCellSize(last)) + spacing))
+    // The record has the position: a child that this layout has not reached yet still lies where the last one left it.
+    const ComponentInfo& last = records.back();
+    const int end = last.rect.*along.start + getCellSize(last.child).*along.size;
+    if (l_VYRDlgTab* next = getNextTab(last.child); next && !next->isMarked() && next->setPosition(end + spacing))
         next->mark();
 }
 

@@ -98,6 +98,15 @@ TEST_F(Grid, SparseCellsKeepToTheirRowsAndColumns)
     open(frame);
     EXPECT_THAT(placesIn(frame),
                 ElementsAre(Area{0, 0, 30, 20}, Area{0, 80, 30, 20}, Area{30, 45, 50, 35}, Area{80, 0, 10, 45}));
+
+    VYRDlgFrame& ragged = newFrame(VYRDlgGridLayout | VYRDlgFrameNoMargin);
+    block(ragged, 40, 15, {0, 0, 1, 1, fill});
+    block(ragged, 30, 60, {0, 1, 1, 1, fill});
+    block(ragged, 40, 50, {1, 0, 1, 1, fill});
+    block(ragged, 30, 70, {1, 1, 1, 2, fill});
+    open(ragged);
+    EXPECT_THAT(placesIn(ragged),
+                ElementsAre(Area{0, 0, 40, 60}, Area{40, 0, 30, 60}, Area{0, 60, 40, 50}, Area{40, 60, 30, 70}));
 }
 
 TEST_F(Grid, ChildrenAreAddedMovedAndDeletedWhileShown)

@@ -24,7 +24,6 @@ inline constexpr Bits Layout = 0x40000;
 inline constexpr Bits Accelerator = 0x8000;
 inline constexpr Bits Icon = 0x10000;
 
-// Bits of windows that l_VYRDialog has to know.
-inline constexpr Bits Decoration = 0x200000;         ///< The window manager's frame is still to be measured.
+// The bit of windows that l_VYRDialog has to know.
 inline constexpr Bits WindowVisibility = 0x80000000; ///< Also has an unbuilt window built.
 } // namespace Dirty

@@ -58,7 +58,7 @@ void l_VYRDialog::SetRectDimensions(int x, int y, int height, int width, int imm
         settingsPriority = priority;
 
     if (immediate)
-        updateOnly(Dirty::Position | Dirty::Size | Dirty::Decoration);
+        updateOnly(Dirty::Position | Dirty::Size);
     if (!moves && !resizes)
         return;
     if (immediate)
@@ -103,7 +103,7 @@ void l_VYRDialog::SetRectPosition(int x, int y, int immediate, unsigned char pri
     rect.y = y;
     invalidate(Dirty::Position);
     if (immediate)
-        updateOnly(Dirty::Position | Dirty::Decoration);
+        updateOnly(Dirty::Position);
     if (father)
         father->ChildMoved();
 }

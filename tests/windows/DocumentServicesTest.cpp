@@ -3,6 +3,9 @@
 
 #include "DialogBoxTest.h"
 
+#include "VYRDlgDialogProtected.h"
+#include "VYRDlgFrame.h"
+#include "VYRDlgMotif.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
 #include "windows/MDIHost.h"
@@ -228,6 +231,28 @@ TEST_F(DocumentServices, ALinkedDialogTakesThePowerInputUntilItDies)
     bar.Destroy(1);
     settle();
     EXPECT_EQ(plain.BuildPowerInputLabel(), "");
+}
+
+TEST_F(DocumentServices, TheEnvironmentCanLinkEveryDialogToThePowerInput)
+{
+    setenv("PowerInputAnyPanel", "On", 1);
+    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    EXPECT_TRUE(makeDialog().GetStyle() & VYRDlgPowerInputLink);
+    EXPECT_FALSE(makeDialog(VYRDlgMDIChild, "child", &document).GetStyle() & VYRDlgPowerInputLink);
+}
+
+TEST_F(DocumentServices, AnMDIChildFindsItsViewersHolderAsLongAsTheViewerLives)
+{
+    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    VYRDlgDialog& child = makeDialog(VYRDlgMDIChild, "child", &document);
+    auto& viewer = *new VYRDlgFrame(&child, "viewer");
+    new VYRDlgLabel(&viewer, "caption");
+    auto& holder = *new VYRDlgMotif(&viewer, "holder");
+    VYRDlgDialogProtected::SetViewer(&child, &viewer);
+    EXPECT_EQ(letter(child).GetViewerAuxiliaryWindow(), holder.GetLetterObject());
+
+    delete &viewer;
+    EXPECT_EQ(letter(child).GetViewerAuxiliaryWindow(), nullptr);
 }
 
 } // namespace

@@ -28,4 +28,19 @@ TEST_F(DialogFocus, GoesToTheFocusChildUntilThatIsDeleted)
     EXPECT_EQ(press(box, "OK"), Names{"DiaOK"});
 }
 
+TEST_F(DialogFocus, AWindowForgetsItsMenuBarsAndTheOpenComboWhenTheyDie)
+{
+    VYRDlgDialog& box = showDialog();
+    // Any letter can stand in for them.
+    VYRDialog* parts[] = {new VYRDlgLabel(&box, "oldBar"), new VYRDlgLabel(&box, "bar"), new VYRDlgLabel(&box, "combo")};
+    letter(box).SetMenuBar(parts[0]->GetLetterObject());
+    letter(box).SetMenuBar(parts[1]->GetLetterObject());
+    l_VYRDlgWindow::SetOpenCombo(parts[2]->GetLetterObject());
+    for (VYRDialog* part : parts)
+        delete part;
+    settle();
+    EXPECT_EQ(letter(box).GetMenuBar(), nullptr);
+    EXPECT_EQ(l_VYRDlgWindow::OpenCombo, nullptr);
+}
+
 } // namespace

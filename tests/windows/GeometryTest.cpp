@@ -88,7 +88,7 @@ TEST_F(DialogGeometry, ChoosesItsFirstPosition)
         prepare(box);
         show(box);
         EXPECT_EQ(originOf(box), expected);
-        EXPECT_EQ(areaOf(box).height >= natural.height - 2, true) << areaOf(box);
+        EXPECT_GE(areaOf(box).height, natural.height - 2);
     }
     screenshot("dialog-positions");
 }
@@ -98,8 +98,9 @@ TEST_F(DialogGeometry, KeepsItsGeometryWhileHiddenAndTakesChildWindowsAlong)
     VYRDlgDialog& box = makeDialog();
     VYRDlgDialog& child = makeDialog(0, "child", &box);
     child.SetRectPosition(100, 100);
-    show(box);
+    box.SetVisibility(VYRDlgShow);
     show(child);
+    EXPECT_EQ(originOf(child), (Point{100, 100}));
     EXPECT_TRUE(screen.contains(frameOf(box)));
     user.moveWindow(box, 40, 50);
     user.resizeWindow(box, 60, 70);
@@ -228,6 +229,34 @@ TEST_F(DialogGeometry, ANameCanSilenceTheMoveNotification)
     user.moveWindow(box, 20, 20);
     EXPECT_EQ(reportedArea(box), areaOf(box));
     EXPECT_EQ(sentBy(box, true), Names{});
+}
+
+TEST_F(DialogGeometry, NeedsNoWindowManager)
+{
+    desktopOptions.windowManager = false;
+    const Outcome outcome = inNewProcess([&] {
+        VYRDlgDialog& box = showDialog();
+        EXPECT_EQ(originOf(box), (Point{300, 300}));
+        EXPECT_EQ(press(box, "OK"), Names{"DiaOK"});
+        box.Maximize();
+        settle();
+        EXPECT_EQ(areaOf(box), screen);
+    });
+    EXPECT_SUCCEEDS(outcome);
+    EXPECT_NE(outcome.output.find("Window Manager not working\n"), std::string::npos);
+}
+
+TEST_F(DialogGeometry, ADialogWithoutButtonsGrowsAndShrinksWithItsRows)
+{
+    auto& first = show<VYRDlgPushButton>();
+    const Area small = areaOf(dialog());
+    auto& second = show<VYRDlgPushButton>(0, "with_a_longer_name");
+    EXPECT_TRUE(areaOf(dialog()).contains(areaOf(second)));
+    EXPECT_FALSE(areaOf(first).overlaps(areaOf(second)));
+
+    delete &second;
+    settle();
+    EXPECT_EQ(areaOf(dialog()).height, small.height);
 }
 
 } // namespace

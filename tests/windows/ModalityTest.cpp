@@ -1,5 +1,6 @@
 #include "DialogBoxTest.h"
 
+#include "VYRDialogProtected.h"
 #include "VYRDlgServices.h"
 #include "application/SharedState.h"
 
@@ -90,6 +91,17 @@ TEST_F(Modality, BlockingDisplaysNestAndEndWhenTheirDialogGoes)
     user.closeWindow(outer);
     EXPECT_EQ(outerAnswer, 0);
     EXPECT_EQ(press(bystander, "OK"), Names{"DiaOK"});
+}
+
+TEST_F(Modality, ADialogHiddenWhileItWaitsToBeShownNeverAppears)
+{
+    VYRDlgDialog& modal = makeDialog(VYRDlgModal);
+    modal.SetVisibility(VYRDlgShow);
+    VYRDialogProtected::PartialUpdate(&modal);
+    modal.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_FALSE(isShown(modal));
+    EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
 }
 
 } // namespace

@@ -19,10 +19,14 @@ TEST_F(DialogRecord, ButtonsAndClosingAreReplayedInANewProcess)
         EXPECT_EQ(sentBy(box), expected);
     });
 
+    l_VYRDialog::record_trace = '2';
     VYRDlgDialog* box = nullptr;
     const Outcome outcome =
         replay([&] { box = &showDialog(0, "box_WithResetButton"); }, [&] { EXPECT_EQ(sentBy(*box), expected); });
     EXPECT_SUCCEEDS(outcome);
+    EXPECT_NE(outcome.output.find("/REPLAY/ RestoreState VYRDlgDialog         /Command Name/ box /Notification/ "
+                                  "VYRDlgDiaCANCELNotification\n"
+                                  "/REPLAY/ RestoreState                      _response= 2\n"), std::string::npos) << outcome.output;
 
     const Outcome hidden =
         replay([&] { box = &makeDialog(0, "box_WithResetButton"); }, [&] { EXPECT_EQ(sentBy(*box), Names{}); });

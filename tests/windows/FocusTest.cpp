@@ -32,7 +32,8 @@ TEST_F(DialogFocus, AWindowForgetsItsMenuBarsAndTheOpenComboWhenTheyDie)
 {
     VYRDlgDialog& box = showDialog();
     // Any letter can stand in for them.
-    VYRDialog* parts[] = {new VYRDlgLabel(&box, "oldBar"), new VYRDlgLabel(&box, "bar"), new VYRDlgLabel(&box, "combo")};
+    VYRDialog* parts[] = {new VYRDlgLabel(&box, "oldBar"), new VYRDlgLabel(&box, "bar"),
+                          new VYRDlgLabel(&box, "combo")};
     letter(box).SetMenuBar(parts[0]->GetLetterObject());
     letter(box).SetMenuBar(parts[1]->GetLetterObject());
     l_VYRDlgWindow::SetOpenCombo(parts[2]->GetLetterObject());

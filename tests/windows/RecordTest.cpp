@@ -26,7 +26,9 @@ TEST_F(DialogRecord, ButtonsAndClosingAreReplayedInANewProcess)
     EXPECT_SUCCEEDS(outcome);
     EXPECT_NE(outcome.output.find("/REPLAY/ RestoreState VYRDlgDialog         /Command Name/ box /Notification/ "
                                   "VYRDlgDiaCANCELNotification\n"
-                                  "/REPLAY/ RestoreState                      _response= 2\n"), std::string::npos) << outcome.output;
+                                  "/REPLAY/ RestoreState                      _response= 2\n"),
+              std::string::npos)
+        << outcome.output;
 
     const Outcome hidden =
         replay([&] { box = &makeDialog(0, "box_WithResetButton"); }, [&] { EXPECT_EQ(sentBy(*box), Names{}); });

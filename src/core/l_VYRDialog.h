@@ -474,6 +474,8 @@ public:
     l_VYRDlgList children;
 
     VYRString name;
+    /// Names the letter to other programs. Never 0, and never given twice.
+    const std::uint32_t serial = ++lastSerial;
     std::uint32_t style = 0;
     Dirty::Bits dirtyFlags = Dirty::Visibility | Dirty::Title;
     std::uint32_t resourceFlags = 0;
@@ -596,6 +598,8 @@ private:
     void loadMnemonic();
     void loadIconNames();
     void loadAccelerator();
+
+    static inline std::uint32_t lastSerial = 0;
 
     VYRDialog* envelope;
     std::optional<VYRString> resourceId;

@@ -30,3 +30,6 @@ int Y4LookLevel();
 /// The same as VYRDialog::DefineCursor, with colours of three bytes each: red, green, blue.
 unsigned int VYRDlgDefCur(int width, int height, int hotX, int hotY, const char* image, unsigned char* foreground,
                           unsigned char* background);
+
+/// For portable programs: 0 on this platform.
+int IsWindows2000();

@@ -154,6 +154,50 @@ VYRUnicodeString VYRInteractiveApplication::GetCurrentLongHelpId()
     return activeLetter() ? letter->GetCurrentLongHelpId() : VYRUnicodeString();
 }
 
+void VYRInteractiveApplication::SetDragAvailability(int available)
+{
+    if (activeLetter())
+        letter->SetDragAvailability(available);
+}
+
+int VYRInteractiveApplication::GetDragAvailability()
+{
+    return activeLetter() ? letter->GetDragAvailability() : 0;
+}
+
+void VYRInteractiveApplication::StartDrag(IDataObject* data, unsigned long allowedEffects)
+{
+    if (activeLetter())
+        letter->StartDrag(data, allowedEffects);
+}
+
+void VYRInteractiveApplication::CancelDrag()
+{
+    if (activeLetter())
+        letter->CancelDrag();
+}
+
+int VYRInteractiveApplication::GetDragState(VYRDialog** source, VYRDialog** target, _POINTL& point, unsigned long& keyState)
+{
+    return activeLetter() ? letter->GetDragState(source, target, point, keyState) : 0;
+}
+
+IDataObject* VYRInteractiveApplication::GetDragDataObject()
+{
+    return activeLetter() ? letter->GetDragDataObject() : nullptr;
+}
+
+void VYRInteractiveApplication::SetDropEffect(tagDROPEFFECT effect)
+{
+    if (activeLetter())
+        letter->SetDropEffect(effect);
+}
+
+tagDROPEFFECT VYRInteractiveApplication::GetDropEffect()
+{
+    return activeLetter() ? letter->GetDropEffect() : DROPEFFECT_NONE;
+}
+
 VYRDlgSession* VYRInteractiveApplication::GetSession()
 {
     return activeLetter() ? letter->GetSession() : nullptr;

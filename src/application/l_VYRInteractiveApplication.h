@@ -170,6 +170,8 @@ public:
     static inline VYRSettingRepository* DialogEditStack;
 
 private:
+    friend class DragLoop;
+
     enum class Ending { No, Requested, HandedToHost };
     enum class Busy { No, WatchShown, RefreshWanted };
 
@@ -198,6 +200,7 @@ private:
     void dispatchPendingInput();
 
     void ContextHelpTimeOut();
+    void startDragInActiveMDIChild();
     void DragMainLoop();
 
     VYRInteractiveApplication* envelope;

@@ -87,3 +87,8 @@ int Y4LookLevel()
     record->GetSoftwareRecordLevel("Y4LookLevel", &recorded);
     return recorded > 1 || VYRGetEnv("Y4LOOKLEVEL2") ? 2 : 1;
 }
+
+int IsWindows2000()
+{
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "windows/l_VYRDlgDialog.h"
 
 #include "VYRRecord.h"
+#include "VYRSpeechDlgInterface.h"
 #include "VYRServices.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
@@ -103,6 +104,8 @@ void l_VYRDlgDialog::Destroy(unsigned char really)
 {
     if (isMDIChild() && documentWindow())
         documentWindow()->RestoreMenuBar();
+    if (VYRSpeechDlgInterface* speech = VYRSpeechDlgInterface::GetInstance(); speech && !dying)
+        speech->OnPanelChanged(envelopeOf<VYRDlgDialog>(this), VYRSpeechPanelNotif::PanelDestroyed, nullptr);
     ReleasePowerInputFocus();
 
     // The full-screen viewer is never made a zombie.
@@ -317,6 +320,18 @@ void l_VYRDlgDialog::popUp()
         dynamicDefault = nullptr;
     scheduleKeyboardFocus();
     updateCursor();
+    UpdateSpeechDlgGrammar();
+}
+
+void l_VYRDlgDialog::UpdateSpeechDlgGrammar()
+{
+    VYRSpeechDlgInterface* speech = VYRSpeechDlgInterface::GetInstance();
+    if (!speech)
+        return;
+    auto* controls = new VYRListValVYRDlgSpeechControl;
+    InitSpeechDlgList(controls);
+    BuildSpeechDlgList(controls);
+    speech->OnPanelChanged(envelopeOf<VYRDlgDialog>(this), VYRSpeechPanelNotif::PanelShown, controls);
 }
 
 void l_VYRDlgDialog::unmanage()

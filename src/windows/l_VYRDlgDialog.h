@@ -28,6 +28,8 @@ public:
     {
         return code == Kind::Dialog || l_VYRDlgWindow::IsAKindOf(code);
     }
+    /// Tells the speech module, if there is one, what can be spoken to.
+    void UpdateSpeechDlgGrammar();
     void Destroy(unsigned char really) override;
     int Reparent(l_VYRDialog* newFather) override;
     void SetVisibility(unsigned long visibility) override;

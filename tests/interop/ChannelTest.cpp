@@ -5,6 +5,7 @@
 #include "VYRDlgPushButton.h"
 #include "VYRDlgSession.h"
 #include "VYRSpeechDlgInterface.h"
+#include "application/l_VYRDlgSession.h"
 #include "core/l_VYRDialog.h"
 #include "l_VYRDlgWakeUpUIMessageQueue.h"
 
@@ -88,7 +89,7 @@ TEST_F(Edges, ASpeechModuleHearsOfPanelsAndTheirControls)
 {
     Names heard;
     auto* speech = new VYRSpeechDlgInterface;
-    application().AddCallback(speech, "VYRSpeechPanelNotif", [&](const char*, void*, VYRNotification* notification, auto...) {
+    application().AddCallback(speech, "VYRSpeechPanelNotif", [&](const char*, void*, VYRNotification* notification) {
         const auto& panel = static_cast<VYRSpeechPanelNotif&>(*notification);
         heard.push_back(panel.GetEventType() == VYRSpeechPanelNotif::PanelShown ? "shown" : "destroyed");
         if (panel.GetControls())
@@ -104,4 +105,15 @@ TEST_F(Edges, ASpeechModuleHearsOfPanelsAndTheirControls)
 
     VYRSpeechDlgInterface::ReleaseInstance();
     EXPECT_EQ(VYRSpeechDlgInterface::GetInstance(), nullptr);
+}
+
+TEST(Session, CompletesOnlyOnceItHasAState)
+{
+    const auto status = static_cast<VYRDlgSession::VYRDlgCompletionStatus>(3);
+    VYRDlgSession session;
+    session.Complete(status);
+    EXPECT_EQ(session.GetStatus(), 0);
+    session.GetLetter()->SetState(static_cast<VYRDlgSession::VYRDlgSessionState>(1));
+    session.Complete(status);
+    EXPECT_EQ(session.GetStatus(), status);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <X11/Intrinsic.h>
+
+/// The innermost viewable widget at a point, in `window` or below it; null when there is none. The point is in the
+/// coordinates of the window's parent. It costs round trips for every window passed: not for use at every motion.
+Widget widgetAtPoint(Display* display, Window window, int x, int y);
+
+/// Calls the help callbacks of the widget, or of its nearest ancestor that has any, with a reason and an empty event.
+void callNearestHelp(Widget widget, int reason);
+
+/// With this reason a dialog object's help callback only names the object, through SetCurrentDropDialog.
+inline constexpr int probeReason = 9;

@@ -13,7 +13,8 @@ class l_VYRDlgICC;
 extern Atom DIALOG_ATOM;
 
 /// Hands a buffer of bytes from one X client to another. The two agree between themselves on what it holds and when to
-/// read it. The channel sends its notifications to itself. Under a parent without a letter it does nothing and answers 0.
+/// read it. The channel sends its notifications to itself. Under a parent without a letter it does nothing and answers
+/// 0.
 class VYRDlgICC : public VYRCommand {
 public:
     VYRDlgICC(VYRDialog* parent, const VYRString& name);

@@ -40,7 +40,8 @@ class VYRSpeechDlgInterface : public VYRCommand {
     static void ReleaseInstance();
 
     /// Publishes a VYRSpeechPanelNotif, which takes the list over.
-    void OnPanelChanged(VYRDlgDialog* dialog, VYRSpeechPanelNotif::VYRPanelLifeCycle event, VYRListValVYRDlgSpeechControl* controls);
+    void OnPanelChanged(VYRDlgDialog* dialog, VYRSpeechPanelNotif::VYRPanelLifeCycle event,
+                        VYRListValVYRDlgSpeechControl* controls);
 
 private:
     static VYRSpeechDlgInterface* _instance;

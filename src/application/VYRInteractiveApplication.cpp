@@ -177,7 +177,8 @@ void VYRInteractiveApplication::CancelDrag()
         letter->CancelDrag();
 }
 
-int VYRInteractiveApplication::GetDragState(VYRDialog** source, VYRDialog** target, _POINTL& point, unsigned long& keyState)
+int VYRInteractiveApplication::GetDragState(VYRDialog** source, VYRDialog** target, _POINTL& point,
+                                            unsigned long& keyState)
 {
     return activeLetter() ? letter->GetDragState(source, target, point, keyState) : 0;
 }

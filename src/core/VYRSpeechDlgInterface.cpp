@@ -7,7 +7,8 @@
 VYR_DEFINE_CLASS(VYRSpeechPanelNotif, VYRNotification);
 VYR_DEFINE_CLASS(VYRSpeechDlgInterface, VYRCommand);
 
-VYRSpeechPanelNotif::VYRSpeechPanelNotif(VYRDlgDialog* source, VYRPanelLifeCycle event, VYRListValVYRDlgSpeechControl* controls)
+VYRSpeechPanelNotif::VYRSpeechPanelNotif(VYRDlgDialog* source, VYRPanelLifeCycle event,
+                                         VYRListValVYRDlgSpeechControl* controls)
     : VYRNotification(-1), event(event), source(source), controls(controls)
 {
 }
@@ -31,7 +32,8 @@ void VYRSpeechDlgInterface::ReleaseInstance()
         released->RequestDelayedDestruction();
 }
 
-void VYRSpeechDlgInterface::OnPanelChanged(VYRDlgDialog* dialog, VYRSpeechPanelNotif::VYRPanelLifeCycle event, VYRListValVYRDlgSpeechControl* controls)
+void VYRSpeechDlgInterface::OnPanelChanged(VYRDlgDialog* dialog, VYRSpeechPanelNotif::VYRPanelLifeCycle event,
+                                           VYRListValVYRDlgSpeechControl* controls)
 {
     auto* notification = new VYRSpeechPanelNotif(dialog, event, controls);
     DispatchCallbacks(this, notification);

@@ -47,7 +47,8 @@ void request(Widget requestor, Time time, std::function<void(Atom, const std::st
 {
     static std::uintptr_t lastRequest = 0;
     waiting[++lastRequest] = std::move(receive);
-    XtGetSelectionValue(requestor, DIALOG_ATOM, DIALOG_ATOM, AcceptBufferEH, reinterpret_cast<XtPointer>(lastRequest), time);
+    XtGetSelectionValue(requestor, DIALOG_ATOM, DIALOG_ATOM, AcceptBufferEH, reinterpret_cast<XtPointer>(lastRequest),
+                        time);
 }
 
 } // namespace dialogSelection

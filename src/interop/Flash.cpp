@@ -49,10 +49,12 @@ void flash(Widget parent, const DRECT& area)
 {
     constexpr DlgRGB blue{0, 0, 255};
     const DlgVisual visual = applicationVisual();
-    const x11::Args args(XmNx, x11::toPosition(area.x), XmNy, x11::toPosition(area.y), XmNvisual, visual.visual, XmNdepth,
-                         visual.depth, XmNcolormap, visual.colormap, XmNbackground, l_VYRDlgBmp::AllocPixelValue(visual, blue));
+    const x11::Args args(XmNx, x11::toPosition(area.x), XmNy, x11::toPosition(area.y), XmNvisual, visual.visual,
+                         XmNdepth, visual.depth, XmNcolormap, visual.colormap, XmNbackground,
+                         l_VYRDlgBmp::AllocPixelValue(visual, blue));
     const Widget shell = XtCreatePopupShell("flash", overrideShellWidgetClass, parent, args.data(), args.size());
     const int borders = 2 * x11::get<Dimension>(shell, XmNborderWidth);
-    x11::set(shell, XmNwidth, x11::toDimension(area.width - borders), XmNheight, x11::toDimension(area.height - borders));
+    x11::set(shell, XmNwidth, x11::toDimension(area.width - borders), XmNheight,
+             x11::toDimension(area.height - borders));
     new Flash(shell);
 }

@@ -43,13 +43,14 @@ Word kindOf(const l_VYRDialog& object)
         Word kind;
         Kind::Code code;
     } kinds[] = {
-        {1, Kind::BarMenu}, {2, Kind::CheckButton}, {3, Kind::CheckItem}, {4, Kind::Combo}, {5, Kind::Container},
-        {6, Kind::ContextualMenu}, {8, Kind::Document}, {9, Kind::Editor}, {10, Kind::File}, {11, Kind::Frame},
-        {12, Kind::IconBox}, {13, Kind::Label}, {14, Kind::Motif}, {15, Kind::MultiList}, {16, Kind::Notify},
-        {17, Kind::PushButton}, {18, Kind::PushItem}, {19, Kind::RadioButton}, {20, Kind::RadioItem},
-        {21, Kind::SelectorList}, {22, Kind::Separator}, {23, Kind::SeparatorItem}, {24, Kind::Slider},
-        {25, Kind::Spinner}, {26, Kind::Splitter}, {27, Kind::StatusBar}, {28, Kind::SubMenu}, {29, Kind::TabContainer},
-        {30, Kind::TabPage}, {31, Kind::ToolBar},
+        {1, Kind::BarMenu},    {2, Kind::CheckButton},    {3, Kind::CheckItem},  {4, Kind::Combo},
+        {5, Kind::Container},  {6, Kind::ContextualMenu}, {8, Kind::Document},   {9, Kind::Editor},
+        {10, Kind::File},      {11, Kind::Frame},         {12, Kind::IconBox},   {13, Kind::Label},
+        {14, Kind::Motif},     {15, Kind::MultiList},     {16, Kind::Notify},    {17, Kind::PushButton},
+        {18, Kind::PushItem},  {19, Kind::RadioButton},   {20, Kind::RadioItem}, {21, Kind::SelectorList},
+        {22, Kind::Separator}, {23, Kind::SeparatorItem}, {24, Kind::Slider},    {25, Kind::Spinner},
+        {26, Kind::Splitter},  {27, Kind::StatusBar},     {28, Kind::SubMenu},   {29, Kind::TabContainer},
+        {30, Kind::TabPage},   {31, Kind::ToolBar},
     };
     for (const auto& [kind, code] : kinds)
         if (object.IsAKindOf(code))
@@ -212,7 +213,8 @@ void l_VYRDlgEventHandler(Widget shell, l_VYRDialog* document, XEvent* event)
 
     const auto word = [event](int index) { return static_cast<Word>(event->xclient.data.l[index]); };
     const Announcement announcement{word(0), word(1), word(2), word(3)};
-    const auto receive = [=, liveShell = x11::WidgetRef(shell), serial = document->serial](Atom type, const std::string& request) {
+    const auto receive = [=, liveShell = x11::WidgetRef(shell), serial = document->serial](Atom type,
+                                                                                           const std::string& request) {
         const bool documentLives = l_VYRDialog::isLiving(document) && document->serial == serial && !document->dying;
         if (documentLives && liveShell && type == DIALOG_ATOM && request.size() >= headerSize)
             answer(liveShell, *document, announcement, request);

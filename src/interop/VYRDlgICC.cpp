@@ -19,11 +19,20 @@ void VYRDlgICC::ResetLetterObject()
         letter.release()->forgetEnvelope();
 }
 
-unsigned long VYRDlgICC::GetNewTransactionTime() const { return letter ? XtLastTimestampProcessed(GetXtDisplay()) : 0; }
+unsigned long VYRDlgICC::GetNewTransactionTime() const
+{
+    return letter ? XtLastTimestampProcessed(GetXtDisplay()) : 0;
+}
 
-Atom VYRDlgICC::GetTransactionAtom() const { return letter ? DIALOG_ATOM : None; }
+Atom VYRDlgICC::GetTransactionAtom() const
+{
+    return letter ? DIALOG_ATOM : None;
+}
 
-int VYRDlgICC::InitiateWrite(unsigned long time, const char* data, int size) { return letter && letter->InitiateWrite(time, data, size); }
+int VYRDlgICC::InitiateWrite(unsigned long time, const char* data, int size)
+{
+    return letter && letter->InitiateWrite(time, data, size);
+}
 
 void VYRDlgICC::InitiateRead(unsigned long time)
 {
@@ -37,12 +46,27 @@ void VYRDlgICC::GetBuffer(char** data, int* length) const
         letter->GetBuffer(*data, *length);
 }
 
-VYRNotification* VYRDlgICC::GetICCWritePerformedNotification() const { return letter ? &letter->writePerformed : nullptr; }
+VYRNotification* VYRDlgICC::GetICCWritePerformedNotification() const
+{
+    return letter ? &letter->writePerformed : nullptr;
+}
 
-VYRNotification* VYRDlgICC::GetICCReadRequestNotification() const { return letter ? &letter->readRequest : nullptr; }
+VYRNotification* VYRDlgICC::GetICCReadRequestNotification() const
+{
+    return letter ? &letter->readRequest : nullptr;
+}
 
-XtAppContext VYRDlgICC::GetXtAppContext() const { return letter ? l_VYRDialog::GetApplicationContext() : nullptr; }
+XtAppContext VYRDlgICC::GetXtAppContext() const
+{
+    return letter ? l_VYRDialog::GetApplicationContext() : nullptr;
+}
 
-Display* VYRDlgICC::GetXtDisplay() const { return letter ? l_VYRDialog::GetApplicationDisplay() : nullptr; }
+Display* VYRDlgICC::GetXtDisplay() const
+{
+    return letter ? l_VYRDialog::GetApplicationDisplay() : nullptr;
+}
 
-Widget VYRDlgICC::GetAppWidget() const { return letter ? l_VYRDialog::GetApplicationWidget() : nullptr; }
+Widget VYRDlgICC::GetAppWidget() const
+{
+    return letter ? l_VYRDialog::GetApplicationWidget() : nullptr;
+}

@@ -23,14 +23,16 @@ l_VYRDlgICC::~l_VYRDlgICC()
 bool l_VYRDlgICC::InitiateWrite(Time time, const char* data, int size)
 {
     writeBuffer = data && size > 0 ? std::string(data, size) : std::string();
-    if (!XtOwnSelection(l_VYRDialog::GetApplicationWidget(), DIALOG_ATOM, time, TransferBufferEH, LoseSelectionEH, nullptr))
+    if (!XtOwnSelection(l_VYRDialog::GetApplicationWidget(), DIALOG_ATOM, time, TransferBufferEH, LoseSelectionEH,
+                        nullptr))
         return false;
     currentWriter = this;
     return true;
 }
 
 // Xt gets a copy, because a long transfer goes on in pieces while the channel may write again or die.
-Boolean l_VYRDlgICC::TransferBufferEH(Widget, Atom*, Atom*, Atom* type, XtPointer* value, unsigned long* length, int* format)
+Boolean l_VYRDlgICC::TransferBufferEH(Widget, Atom*, Atom*, Atom* type, XtPointer* value, unsigned long* length,
+                                      int* format)
 {
     if (!currentWriter)
         return False;

@@ -25,7 +25,8 @@ public:
     VYRDlgICCReadRequestNotification readRequest;
 
 private:
-    static Boolean TransferBufferEH(Widget, Atom*, Atom*, Atom* type, XtPointer* value, unsigned long* length, int* format);
+    static Boolean TransferBufferEH(Widget, Atom*, Atom*, Atom* type, XtPointer* value, unsigned long* length,
+                                    int* format);
     static void LoseSelectionEH(Widget, Atom*);
     void AcceptBuffer(const std::string& bytes);
     void send(VYRNotification& notification);

@@ -1,8 +1,8 @@
 #include "windows/l_VYRDlgDialog.h"
 
 #include "VYRRecord.h"
-#include "VYRSpeechDlgInterface.h"
 #include "VYRServices.h"
+#include "VYRSpeechDlgInterface.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
 #include "core/GlobalXResources.h"

@@ -40,9 +40,20 @@ bool VYRDialog::needsOwnLetter(const char* immersiveClass, VYRDialog* father, co
         return false;
     if (!immersiveClass || !l_VYRInteractiveApplication::sImmersiveUI)
         return true;
-    ImmersiveLetterParameters parameters{letterOf(father), name, this, style};
-    letter =
-        static_cast<l_VYRDialog*>(VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
+    const auto make = [immersiveClass](auto parameters) {
+        return static_cast<l_VYRDialog*>(VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
+    };
+    // A window directly under the application gets the application's letter in place of a father's.
+    struct TopParameters {
+        l_VYRInteractiveApplication* application;
+        VYRString name;
+        VYRDialog* envelope;
+        unsigned long style;
+    };
+    if (auto* application = father ? nullptr : dynamic_cast<VYRInteractiveApplication*>(GetFather()))
+        letter = make(TopParameters{application->GetLetterObject(), name, this, style});
+    else
+        letter = make(ImmersiveLetterParameters{letterOf(father), name, this, style});
     return false;
 }
 

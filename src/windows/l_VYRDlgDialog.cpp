@@ -5,7 +5,7 @@
 #include "VYRSpeechDlgInterface.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
-#include "core/GlobalXResources.h"
+#include "core/Look.h"
 #include "core/SetFocus.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
@@ -38,12 +38,6 @@ bool everyPanelFeedsPowerInput()
 {
     static const bool on = VYRString(VYRGetEnv("PowerInputAnyPanel")) == "On";
     return on;
-}
-
-x11::Args colors()
-{
-    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
-                     GlobalXResources.documentForeground);
 }
 
 /// Searches instead of following the pointer, which may dangle.
@@ -177,7 +171,7 @@ void l_VYRDlgDialog::buildDialogShell()
 {
     const int margin = hasButtons() ? 1 : 0;
     const XVisualInfo* visual = theApplication()->GetVisualInfo(0);
-    x11::Args args = colors();
+    x11::Args args = look::colours();
     args.add(XmNvisual, visual->visual, XmNdepth, visual->depth, XmNcolormap, theApplication()->GetColormap());
     args.add(XmNdefaultButtonType, XmDIALOG_NONE, XmNautoUnmanage, False, XmNdeleteResponse, XmDO_NOTHING);
     args.add(XmNresizePolicy, XmRESIZE_ANY, XmNnoResize, hasStyle(VYRDlgNotResizable));
@@ -220,7 +214,7 @@ void l_VYRDlgDialog::moveToPointer()
 Widget l_VYRDlgDialog::createArea(Widget parent, const char* suffix) const
 {
     return x11::create(xmDrawingAreaWidgetClass, parent, name + suffix,
-                       colors().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNborderWidth, 0, XmNshadowThickness, 0));
+                       look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNborderWidth, 0, XmNshadowThickness, 0));
 }
 
 void l_VYRDlgDialog::GetWidgetRect(l_VYRDialog* object, BRect& bounds)

@@ -5,6 +5,7 @@
 #include "windows/MDIHost.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
+#include "x11/Unmapped.h"
 
 namespace {
 
@@ -12,28 +13,6 @@ constexpr BSize emptyWorkAreaSize{200, 200};
 constexpr int menuBarHeight = 35;
 /// What is left between a dialog that has outgrown its place and the edge of the screen.
 constexpr int screenMargin = 25;
-
-/// Keeps a widget off the screen while it is rearranged.
-class Unmapped {
-public:
-    explicit Unmapped(Widget widget) : widget(widget)
-    {
-        if (isRealized())
-            XtUnmapWidget(widget);
-    }
-    Unmapped(const Unmapped&) = delete;
-    Unmapped& operator=(const Unmapped&) = delete;
-    ~Unmapped()
-    {
-        if (isRealized())
-            XtMapWidget(widget.get());
-    }
-
-private:
-    bool isRealized() const { return widget && XtIsRealized(widget.get()); }
-
-    x11::WidgetRef widget;
-};
 
 void setResizePolicy(Widget area, unsigned char policy)
 {
@@ -84,7 +63,7 @@ void l_VYRDlgDialog::SetWorkAreaSize()
 {
     if (isMDIChild() || !workArea || workAreaSize.width == 0 || workAreaSize.height == 0)
         return;
-    const Unmapped whileResized(workArea);
+    const x11::Unmapped whileResized(workArea);
     x11::requestSize(workArea, workAreaSize);
 }
 
@@ -156,7 +135,7 @@ void l_VYRDlgDialog::FirstSize()
         return;
     }
     {
-        const Unmapped whileSized(widget);
+        const x11::Unmapped whileSized(widget);
         setResizePolicy(workArea, XmRESIZE_GROW);
         sizeAroundWorkArea();
         setResizePolicy(workArea, XmRESIZE_NONE);
@@ -230,7 +209,7 @@ bool l_VYRDlgDialog::fitsOnScreen(DPOS point) const
 
 void l_VYRDlgDialog::UserResize(int height, int width)
 {
-    const Unmapped whileSized(widget);
+    const x11::Unmapped whileSized(widget);
     rect.width = width;
     rect.height = height;
     workAreaSize = x11::sizeOf(clientArea);
@@ -248,7 +227,7 @@ void l_VYRDlgDialog::UserResize(int height, int width)
 
 void l_VYRDlgDialog::ObjectResize()
 {
-    const Unmapped whileSized(widget);
+    const x11::Unmapped whileSized(widget);
     const BSize client = x11::sizeOf(clientArea);
     firstSizingPending = false;
 

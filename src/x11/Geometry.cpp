@@ -49,6 +49,13 @@ void resize(Widget widget, int width, int height)
         XtResizeWidget(widget, toDimension(width), toDimension(height), widget->core.border_width);
 }
 
+void configure(Widget widget, const DRECT& place)
+{
+    if (isLive(widget))
+        XtConfigureWidget(widget, toPosition(place.x), toPosition(place.y), toDimension(place.width),
+                          toDimension(place.height), widget->core.border_width);
+}
+
 BSize sizeOf(Widget widget)
 {
     return {get<Dimension>(widget, XmNwidth), get<Dimension>(widget, XmNheight)};

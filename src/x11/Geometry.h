@@ -6,10 +6,11 @@
 
 namespace x11 {
 
-// Both act without asking the parent, keep to X's ranges, and leave a null or dying widget alone.
+// These act without asking the parent, keep to X's ranges, and leave a null or dying widget alone.
 
 void move(Widget widget, int x, int y);
 void resize(Widget widget, int width, int height);
+void configure(Widget widget, const DRECT& place);
 
 /// What Xt holds; 0 by 0 for null.
 BSize sizeOf(Widget widget);

@@ -41,7 +41,8 @@ bool VYRDialog::needsOwnLetter(const char* immersiveClass, VYRDialog* father, co
     if (!immersiveClass || !l_VYRInteractiveApplication::sImmersiveUI)
         return true;
     const auto make = [immersiveClass](auto parameters) {
-        return static_cast<l_VYRDialog*>(VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
+        return static_cast<l_VYRDialog*>(
+            VYRCreateExternalObject(immersiveClass, nullptr, "VYRImmersiveDialog", &parameters));
     };
     // A window directly under the application gets the application's letter in place of a father's.
     struct TopParameters {

@@ -213,8 +213,9 @@ void l_VYRDlgDialog::moveToPointer()
 
 Widget l_VYRDlgDialog::createArea(Widget parent, const char* suffix) const
 {
-    return x11::create(xmDrawingAreaWidgetClass, parent, name + suffix,
-                       look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNborderWidth, 0, XmNshadowThickness, 0));
+    return x11::create(
+        xmDrawingAreaWidgetClass, parent, name + suffix,
+        look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNborderWidth, 0, XmNshadowThickness, 0));
 }
 
 void l_VYRDlgDialog::GetWidgetRect(l_VYRDialog* object, BRect& bounds)

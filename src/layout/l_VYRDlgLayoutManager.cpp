@@ -202,6 +202,7 @@ bool l_VYRDlgLayoutManager::accepts(const l_VYRDialog* child) const
 void l_VYRDlgLayoutManager::rememberAttachment(l_VYRDialog* child, l_VYRDlgTab* line)
 {
     auto& lines = attachments[child];
+    lines.reserve(4);
     if (std::ranges::find(lines, line) == lines.end())
         lines.push_back(line);
 }

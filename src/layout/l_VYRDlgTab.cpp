@@ -16,6 +16,8 @@ namespace {
 
 constexpr int debugSpacing = 6;
 constexpr int unlimitedShrink = 2048;
+/// Most lines are rows of a few children, for which an index would cost more than it saves.
+constexpr std::size_t longestUnindexed = 8;
 
 constexpr char dottedRule[] = "...............................................\n";
 constexpr char dashedRule[] = "-----------------------------------------------\n";
@@ -33,14 +35,30 @@ l_VYRDlgTab::~l_VYRDlgTab() = default;
 
 l_VYRDlgTab::Iterator l_VYRDlgTab::find(const l_VYRDialog* child)
 {
+    if (firstRecords.empty())
+        return std::ranges::find(records, child, &ComponentInfo::child);
     const auto found = firstRecords.find(child);
     return found == firstRecords.end() ? records.end() : found->second;
+}
+
+int l_VYRDlgTab::isMember(const l_VYRDialog* child)
+{
+    return find(child) != records.end();
+}
+
+void l_VYRDlgTab::addToIndex(Iterator record)
+{
+    if (!firstRecords.empty())
+        firstRecords.try_emplace(record->child, record);
+    else if (records.size() > longestUnindexed)
+        for (record = records.begin(); record != records.end(); ++record)
+            firstRecords.try_emplace(record->child, record);
 }
 
 /// After records were moved or removed. Only a line that holds some child twice has to be searched.
 void l_VYRDlgTab::reindex(const l_VYRDialog* child)
 {
-    if (records.size() == firstRecords.size())
+    if (firstRecords.empty() || records.size() == firstRecords.size())
         return;
     if (const auto first = std::ranges::find(records, child, &ComponentInfo::child); first != records.end())
         firstRecords[child] = first;
@@ -51,7 +69,7 @@ void l_VYRDlgTab::add(l_VYRDialog* child, Alignment alignment, int offset)
     const ComponentInfo record{.child = child, .alignment = alignment, .offset = offset};
     if (!manager->addTabbedComponent(&record, this))
         return;
-    firstRecords.try_emplace(child, records.insert(records.end(), record));
+    addToIndex(records.insert(records.end(), record));
     traceSolver("--------------> %s->add <-----------------\n", getName());
     traceRecords(dottedRule);
 }
@@ -76,8 +94,9 @@ void l_VYRDlgTab::erase(l_VYRDialog* child, Alignment)
 {
     if (!child)
         return;
-    if (const auto entry = firstRecords.extract(child)) {
-        records.erase(entry.mapped());
+    if (const Iterator record = find(child); record != records.end()) {
+        firstRecords.erase(child);
+        records.erase(record);
         reindex(child);
     } else {
         traceAbsent(*child);
@@ -95,13 +114,13 @@ void l_VYRDlgTab::replace(l_VYRDialog* newChild, l_VYRDialog* oldChild)
 {
     if (!newChild || !oldChild)
         return;
-    const auto entry = firstRecords.extract(oldChild);
-    if (!entry)
+    const Iterator record = find(oldChild);
+    if (record == records.end())
         return traceAbsent(*oldChild);
 
-    ComponentInfo& record = *entry.mapped();
-    record = {.child = newChild, .alignment = record.alignment, .offset = record.offset};
-    firstRecords.try_emplace(newChild, entry.mapped());
+    firstRecords.erase(oldChild);
+    *record = {.child = newChild, .alignment = record->alignment, .offset = record->offset};
+    addToIndex(record);
     reindex(newChild);
     reindex(oldChild);
     traceSolver("%s est deccroche de %s\n", oldChild->GetName().CastToCharPtr(), getName());
@@ -111,8 +130,8 @@ void l_VYRDlgTab::traceRecords(const char* closingRule) const
 {
     if (!layout::traces())
         return;
-    for (int index = 0; const ComponentInfo& record : records)
-        traceSolver("%d -> %s\n", index++, record.child->GetName().CastToCharPtr());
+    for (int count = 0; const ComponentInfo& record : records)
+        traceSolver("%d -> %s\n", count++, record.child->GetName().CastToCharPtr());
     traceSolver("%s", closingRule);
 }
 

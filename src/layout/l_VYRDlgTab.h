@@ -42,7 +42,7 @@ public:
     /// Changes the record only; the manager's replace also tells the children.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
 
-    int isMember(const l_VYRDialog* child) const { return firstRecords.contains(child); }
+    int isMember(const l_VYRDialog* child);
     int getNbComponents() const { return static_cast<int>(records.size()); }
     bool isEmpty() const { return records.empty(); }
     const Records& components() const { return records; }
@@ -131,6 +131,7 @@ private:
     enum class Pass { First, Second };
 
     Iterator find(const l_VYRDialog* child);
+    void addToIndex(Iterator record);
     void reindex(const l_VYRDialog* child);
     void traceRecords(const char* closingRule) const;
     void traceAbsent(const l_VYRDialog& child) const;
@@ -170,7 +171,7 @@ private:
     const int spacing;
 
     Records records;
-    std::unordered_map<const l_VYRDialog*, Iterator> firstRecords;
+    std::unordered_map<const l_VYRDialog*, Iterator> firstRecords; ///< Empty while the line is short.
     Alignment currentAlignment = Alignment::TopOrLeft;
     int currentOffset = 0;
 

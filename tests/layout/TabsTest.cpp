@@ -121,6 +121,25 @@ TEST_F(Tabs, ButtonsInsertReplaceAndDeleteWhileShown)
     EXPECT_EQ(placeOf(substitute).y, top + 15);
 }
 
+TEST_F(Tabs, LongLineKeepsItsOrderThroughChanges)
+{
+    VYRDlgFrame& frame = newFrame(VYRDlgFrameNoMargin);
+    std::vector<VYRDialog*> row;
+    for (int count = 0; count < 12; ++count)
+        row.push_back(block(frame, 10, 10));
+    open(frame);
+
+    VYRDialog* substitute = block(frame, 5, 10);
+    frame.InsertAlongHorizontalTab(0, row[11], row[1], InsertionMode::After);
+    frame.ReplaceKeepAttachments(substitute, row[3]);
+    frame.InsertAlongHorizontalTab(0, row[10], substitute, InsertionMode::Before);
+    frame.RemoveAlongHorizontalTab(0, row[2]);
+    delete row[3];
+    rig::settle();
+    EXPECT_THAT((std::vector{placeOf(row[11]).x, placeOf(row[10]).x, placeOf(substitute).x, placeOf(row[9]).x}),
+                ElementsAre(20, 30, 40, 95));
+}
+
 TEST_F(Tabs, AutoResizingDialogGrowsAroundANewFarEdge)
 {
     VYRDlgDialog& dialog = newDialog(VYRDlgAutoResize);

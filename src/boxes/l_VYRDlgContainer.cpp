@@ -1,7 +1,7 @@
 #include "boxes/l_VYRDlgContainer.h"
 
 #include "boxes/l_VYRDlgFrame.h"
-#include "core/GlobalXResources.h"
+#include "core/DocumentColours.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
@@ -118,13 +118,11 @@ void l_VYRDlgContainer::Build()
 
 void l_VYRDlgContainer::createWidgets()
 {
-    const Pixel background = GlobalXResources.documentBackground;
-    adoptWidget(x11::create(xmScrolledWindowWidgetClass, father->GetBaseWidget(0), name, XmNbackground, background,
-                            XmNforeground, GlobalXResources.documentForeground));
+    adoptWidget(x11::create(xmScrolledWindowWidgetClass, father->GetBaseWidget(0), name, documentColours()));
     InstallFocusHandler();
 
-    workArea = x11::create(xmBulletinBoardWidgetClass, widget, name + "Bb", XmNbackground, background, XmNborderWidth,
-                           0, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE);
+    workArea = x11::create(xmBulletinBoardWidgetClass, widget, name + "Bb", documentColours().add(XmNborderWidth,
+                           0, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
     RemoveBulletinBoardCallback(workArea);
     XtManageChild(workArea);
     // The scrolled window shares its room out only once it has a window.
@@ -141,8 +139,7 @@ void l_VYRDlgContainer::createWidgets()
 
 void l_VYRDlgContainer::createScrollBar(Scroller& scroller, const char* suffix, unsigned char orientation)
 {
-    scroller.bar = x11::create(xmScrollBarWidgetClass, widget, name + suffix, XmNorientation, orientation,
-                               XmNbackground, GlobalXResources.documentBackground);
+    scroller.bar = x11::create(xmScrollBarWidgetClass, widget, name + suffix, documentColours().add(XmNorientation, orientation));
     for (const char* callback : scrollBarCallbacks)
         bindings.onCallback<XmScrollBarCallbackStruct>(
             scroller.bar, callback,

@@ -1,8 +1,9 @@
 #include "boxes/l_VYRDlgFrame.h"
 
 #include "VYRDlgFrame.h"
+#include "VYRDlgWindow.h"
 #include "boxes/l_VYRDlgContainer.h"
-#include "core/GlobalXResources.h"
+#include "core/DocumentColours.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
@@ -15,9 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-/// The style of a dialog box that lives inside its document window.
-constexpr unsigned long mdiChild = 0x20000;
 
 constexpr BSize emptySize{200, 200};
 /// The border shows for ten pixels on either side of the title.
@@ -32,12 +30,6 @@ std::uint32_t completedStyle(unsigned long style)
     if (style & VYRDlgFrameHideFrame)
         style |= VYRDlgFrameHideTitle;
     return style & (VYRDlgFrameHideTitle | VYRDlgFrameHideFrame | VYRDlgFrameNoMargin);
-}
-
-x11::Args plainLook()
-{
-    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
-                     GlobalXResources.documentForeground);
 }
 
 } // namespace
@@ -62,7 +54,7 @@ void l_VYRDlgFrame::Build()
 
 void l_VYRDlgFrame::createWidgets()
 {
-    x11::Args frame = plainLook().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNshadowType, XmSHADOW_ETCHED_IN);
+    x11::Args frame = documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNshadowType, XmSHADOW_ETCHED_IN);
     if (hasStyle(VYRDlgFrameHideFrame))
         frame.add(XmNshadowThickness, 0);
     adoptWidget(x11::create(XmCreateFrame, father->GetBaseWidget(0), name + "fra", frame));
@@ -70,7 +62,7 @@ void l_VYRDlgFrame::createWidgets()
 
     // The layout alone decides on sizes, so that they can be set without any negotiation or unmapping.
     drawingArea = x11::create(XmCreateDrawingArea, widget, name + "Da",
-                              plainLook().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
+                              documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
     XtManageChild(drawingArea);
 
     if (!hasStyle(VYRDlgFrameHideTitle))
@@ -81,7 +73,7 @@ void l_VYRDlgFrame::createTitle()
 {
     const x11::String text(title);
     titleLabel = x11::create(xmLabelWidgetClass, widget, name,
-                             plainLook().add(XmNframeChildType, XmFRAME_TITLE_CHILD, XmNlabelString, text,
+                             documentColours().add(XmNframeChildType, XmFRAME_TITLE_CHILD, XmNlabelString, text,
                                              XmNrenderTable, GlobalXResources.documentFont));
     XtManageChild(titleLabel);
     InstallFurtifHelpHandler(titleLabel);
@@ -234,7 +226,7 @@ bool l_VYRDlgFrame::scrollsChildren() const
 int l_VYRDlgFrame::layoutOrigin() const
 {
     const l_VYRDialog* window = GetWindowFather();
-    const bool inMdiChild = window && window->IsAKindOf(Kind::Dialog) && window->hasStyle(mdiChild);
+    const bool inMdiChild = window && window->IsAKindOf(Kind::Dialog) && window->hasStyle(VYRDlgMDIChild);
     return hasStyle(VYRDlgFrameNoMargin) || (hasStyle(VYRDlgFrameHideFrame) && inMdiChild) ? 0 : 1;
 }
 

@@ -4,7 +4,7 @@
 #include "VYRServices.h"
 #include "application/Actions.h"
 #include "application/l_VYRInteractiveApplication.h"
-#include "core/GlobalXResources.h"
+#include "core/DocumentColours.h"
 #include "core/l_VYRDlgStatic.h"
 
 #include <cstdio>
@@ -91,8 +91,7 @@ void l_VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int he
 
 x11::Args l_VYRDlgControl::documentLook()
 {
-    return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
-                     GlobalXResources.documentForeground, XmNfontList, GlobalXResources.documentFont);
+    return documentColours().add(XmNfontList, GlobalXResources.documentFont);
 }
 
 void l_VYRDlgControl::takeSizeOf(Widget measured)

@@ -1,6 +1,6 @@
 #include "layout/LineWidgets.h"
 
-#include "core/GlobalXResources.h"
+#include "core/DocumentColours.h"
 #include "layout/LayoutDebug.h"
 #include "layout/l_VYRDlgTab.h"
 #include "x11/Geometry.h"
@@ -73,9 +73,7 @@ LineWidgets::~LineWidgets()
 
 void LineWidgets::createSeparator(Widget parent)
 {
-    separator = x11::create(xmSeparatorWidgetClass, parent, line.getName(), XmNbackground,
-                            GlobalXResources.documentBackground, XmNforeground, GlobalXResources.documentForeground,
-                            XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL));
+    separator = x11::create(xmSeparatorWidgetClass, parent, line.getName(), documentColours().add(XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL)));
 }
 
 void LineWidgets::createSash(Widget parent)

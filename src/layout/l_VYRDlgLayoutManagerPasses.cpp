@@ -1,5 +1,6 @@
 // The first layout, which finds the natural size, and the second, which follows a change.
 
+#include "VYRDlgDialog.h"
 #include "core/l_VYRDlgBox.h"
 #include "layout/LayoutDebug.h"
 #include "layout/l_VYRDlgLayoutManager.h"
@@ -13,10 +14,8 @@ using layout::trace;
 
 namespace {
 
-// Bits of the owner's style, as dialog boxes and splitters define them.
-constexpr unsigned long notResizable = 0x40000;
+/// The style of a splitter whose first pane takes its changes of size.
 constexpr unsigned long resizeFirstPane = 0x100000;
-constexpr unsigned long autoResize = 0x400000;
 
 constexpr int smallestSize = 2;
 
@@ -34,7 +33,7 @@ bool isNewFarEdge(l_VYRDlgTab& line)
 
 bool l_VYRDlgLayoutManager::isAutoResizing() const
 {
-    return owner->hasStyle(autoResize) && !owner->hasStyle(notResizable);
+    return owner->hasStyle(VYRDlgAutoResize) && !owner->hasStyle(VYRDlgNotResizable);
 }
 
 bool l_VYRDlgLayoutManager::isPinnedSash(const l_VYRDlgTab& line) const
@@ -221,7 +220,7 @@ l_VYRDlgLayoutManager::Growth l_VYRDlgLayoutManager::resetLines()
     for (Direction& each : directions) {
         for (const auto& line : each.lines) {
             line->resetPosition();
-            if (line->isEmpty() && owner->hasStyle(autoResize))
+            if (line->isEmpty() && owner->hasStyle(VYRDlgAutoResize))
                 line->relativePosition() = l_VYRDlgTab::unplaced;
             else if (isAutoResizing() && isNewFarEdge(*line))
                 growth.line = line.get();

@@ -121,8 +121,9 @@ void l_VYRDlgContainer::createWidgets()
     adoptWidget(x11::create(xmScrolledWindowWidgetClass, father->GetBaseWidget(0), name, documentColours()));
     InstallFocusHandler();
 
-    workArea = x11::create(xmBulletinBoardWidgetClass, widget, name + "Bb", documentColours().add(XmNborderWidth,
-                           0, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
+    workArea = x11::create(xmBulletinBoardWidgetClass, widget, name + "Bb",
+                           documentColours().add(XmNborderWidth, 0, XmNmarginWidth, 0, XmNmarginHeight, 0,
+                                                 XmNresizePolicy, XmRESIZE_NONE));
     RemoveBulletinBoardCallback(workArea);
     XtManageChild(workArea);
     // The scrolled window shares its room out only once it has a window.
@@ -139,7 +140,8 @@ void l_VYRDlgContainer::createWidgets()
 
 void l_VYRDlgContainer::createScrollBar(Scroller& scroller, const char* suffix, unsigned char orientation)
 {
-    scroller.bar = x11::create(xmScrollBarWidgetClass, widget, name + suffix, documentColours().add(XmNorientation, orientation));
+    scroller.bar =
+        x11::create(xmScrollBarWidgetClass, widget, name + suffix, documentColours().add(XmNorientation, orientation));
     for (const char* callback : scrollBarCallbacks)
         bindings.onCallback<XmScrollBarCallbackStruct>(
             scroller.bar, callback,

@@ -61,8 +61,9 @@ void l_VYRDlgFrame::createWidgets()
     shadowThickness = x11::get<Dimension>(widget, XmNshadowThickness);
 
     // The layout alone decides on sizes, so that they can be set without any negotiation or unmapping.
-    drawingArea = x11::create(XmCreateDrawingArea, widget, name + "Da",
-                              documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
+    drawingArea =
+        x11::create(XmCreateDrawingArea, widget, name + "Da",
+                    documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
     XtManageChild(drawingArea);
 
     if (!hasStyle(VYRDlgFrameHideTitle))
@@ -74,7 +75,7 @@ void l_VYRDlgFrame::createTitle()
     const x11::String text(title);
     titleLabel = x11::create(xmLabelWidgetClass, widget, name,
                              documentColours().add(XmNframeChildType, XmFRAME_TITLE_CHILD, XmNlabelString, text,
-                                             XmNrenderTable, GlobalXResources.documentFont));
+                                                   XmNrenderTable, GlobalXResources.documentFont));
     XtManageChild(titleLabel);
     InstallFurtifHelpHandler(titleLabel);
     titleHeight = x11::get<Dimension>(titleLabel, XmNheight);

@@ -73,7 +73,8 @@ LineWidgets::~LineWidgets()
 
 void LineWidgets::createSeparator(Widget parent)
 {
-    separator = x11::create(xmSeparatorWidgetClass, parent, line.getName(), documentColours().add(XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL)));
+    separator = x11::create(xmSeparatorWidgetClass, parent, line.getName(),
+                            documentColours().add(XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL)));
 }
 
 void LineWidgets::createSash(Widget parent)

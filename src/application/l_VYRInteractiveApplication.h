@@ -68,6 +68,21 @@ public:
     /// Follows button 1 in a multi-column list.
     void RI544898(Widget widget, XEvent* event);
 
+    // The keyboard filter's questions. Each accepts null.
+    /// Whether the widget lies in a menu, a dialog box or a file box rather than in a main window.
+    static int WidgetInPopup(Widget widget);
+    /// Whether the widget is a shell that shows a modal dialog.
+    static unsigned char AModalDialogIsOpen(Widget widget);
+    /// The dialog, below the first window, in which the focus of this X window lies.
+    l_VYRDialog* GetCurrentVYRDlgDialog(Window window) const;
+    /// Appends the texts of the editors and command lines below a widget that Tab visits in an MDI document.
+    static void GetEditList(Widget widget, std::vector<Widget>& list);
+    /// All of them, from the top of the screen down and then from the left.
+    std::vector<Widget> BuildEditList() const;
+    static void DEVCtrlA(Widget widget, XEvent* event, unsigned long keysym);
+    /// Answers 0 for an input method's panel that is waiting to be destroyed, or whose other half is.
+    static int RI600853Japanese(Widget widget, XEvent* event);
+
     // Deferred work.
     /// Any number of requests give one idle step.
     void registerDifferUpdate();
@@ -131,6 +146,8 @@ public:
     void QueryHelpOnContext(l_VYRDlgWindow* window);
     void SetEasyWarning(const VYRUnicodeString& text, const VYRUnicodeString&);
     void DisplayEasyWarningHistory();
+    /// The crash report needs no refreshing.
+    void UpdateAbendInfo() {}
 
     // Drag and drop.
     void SetDragAvailability(int available) { dragAvailable = available != 0; }

@@ -155,6 +155,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     InitActions();
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
+    l_VYRDialog::initcursor();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);
 }

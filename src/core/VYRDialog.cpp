@@ -320,6 +320,26 @@ void VYRDialog::SetStatusBarTemporaryText(const VYRUnicodeString& text)
     toLetter(&l_VYRDialog::SetStatusBarTemporaryText, text);
 }
 
+void VYRDialog::SetAccelerator(unsigned long accelerator)
+{
+    toLetter(&l_VYRDialog::SetAccelerator, accelerator);
+}
+
+void VYRDialog::SetAcceleratorString(const VYRUnicodeString& text)
+{
+    toLetter(&l_VYRDialog::SetAcceleratorString, text);
+}
+
+const VYRUnicodeString& VYRDialog::GetAcceleratorString()
+{
+    return toLetter(&l_VYRDialog::GetAcceleratorString);
+}
+
+void VYRDialog::RemoveAccelerator()
+{
+    toLetter(&l_VYRDialog::RemoveAccelerator);
+}
+
 unsigned long VYRDialog::GetAccelerator()
 {
     return toLetter(&l_VYRDialog::GetAccelerator);
@@ -344,6 +364,16 @@ int VYRDialog::SetCursor(VYRDlgCursor cursor)
 int VYRDialog::GetCursor() const
 {
     return toLetter(&l_VYRDialog::GetCursor);
+}
+
+unsigned int VYRDialog::DefineCursor(int width, int height, int hotX, int hotY, const char* image)
+{
+    return l_VYRDialog::DefineCursor(width, height, hotX, hotY, image);
+}
+
+void VYRDialog::FreeCursor(unsigned int cursor)
+{
+    l_VYRDialog::FreeCursor(cursor);
 }
 
 void VYRDialog::UseCursor(unsigned int cursor)

@@ -456,6 +456,24 @@ public:
     virtual unsigned long GetState() const { return 0; }
     virtual void SetState(unsigned long /*state*/, int /*notify*/) {}
 
+    // Editors, asked by the keyboard filter
+    /// Up and Down step through the history.
+    virtual void StackUpAction() {}
+    virtual void StackDownAction() {}
+    /// Whether a focus thief wants this key besides the printing ones.
+    virtual bool IsKeystrokeToSteal(unsigned int /*keysym*/, unsigned int /*state*/) const { return false; }
+    /// Whether Return arrives as Ctrl+Return, and Shift+Return as Return.
+    virtual bool swapsReturn() const { return false; }
+    /// Whether the cursor keys and Delete confirm the editor's dialog and go on to the active viewer.
+    virtual bool navigatesViewer() const { return false; }
+
+    // Selector lists and multi-column lists, asked by the keyboard filter
+    /// Ctrl+A. A list with multiple selection selects every line and notifies.
+    virtual void selectAllLines() {}
+    /// Whether a multi-column list has actions of its own for the keys that move through it. They are dropped
+    /// otherwise.
+    virtual bool hasNavigationActions() const { return false; }
+
     // Combos
     virtual void CloseCombo() {}
 
@@ -639,6 +657,8 @@ void l_VYRDialog::forEachChild(Visit visit)
 
 /// The X cursors of VYRDialog::VYRDlgCursor, made by l_VYRDialog::initcursor.
 extern std::array<Cursor, VYRDialog::CursorMeasureBtwn2OnVolume + 1> cursorHandles;
+/// The pointing hand, for links.
+extern Cursor URLCursor;
 
 /// The letter whose long help or easy warning is shown.
 extern l_VYRDialog* LongHelpOwner;

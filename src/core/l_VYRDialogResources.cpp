@@ -201,18 +201,6 @@ bool l_VYRDialog::takesIconVariants() const
     return l_VYRInteractiveApplication::LookY5 || !fatherIs(Kind::ToolBar);
 }
 
-void l_VYRDialog::loadAccelerator()
-{
-    if (VYRString text; getResource("Accelerator", text))
-        resourceFlags |= Resource::Accelerator;
-}
-
-unsigned long l_VYRDialog::GetAccelerator()
-{
-    loadResourcesOnce();
-    return accelerator;
-}
-
 void l_VYRDialog::SetTitle(const VYRUnicodeString& text)
 {
     if (comesFromCatalog(Resource::Title))

@@ -21,4 +21,15 @@ public:
     virtual const VYRUnicodeString& BuildPowerInputLabel() = 0;
     virtual const VYRUnicodeString& BuildPowerInputText() = 0;
     virtual int ParsePowerInputText(VYRUnicodeString* fields, int count) = 0;
+
+    /// For GetBaseWidget: the labels in which an object's help shows while the pointer is over it.
+    static constexpr int messageLabel = 1, powerInputLabelWidget = 2;
+    /// What the command line's label reads at other times.
+    virtual const VYRUnicodeString& GetPowerInputLabel() { return BuildPowerInputLabel(); }
+    /// Escape was pressed in an MDI document.
+    virtual void PowerInputEscapeAction() {}
+
+    /// There is an easy warning to show again from now on.
+    static void PrivateSetEasyWarningEnable() { _EasyWarningButtonSensitivity = 1; }
+    static inline int _EasyWarningButtonSensitivity = 0;
 };

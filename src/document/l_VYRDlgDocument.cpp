@@ -9,7 +9,9 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
 #include "core/Look.h"
+#include "document/ExternalShell.h"
 #include "images/Icon.h"
+#include "interop/Inspection.h"
 #include "x11/Geometry.h"
 #include "x11/Widgets.h"
 
@@ -82,10 +84,11 @@ void l_VYRDlgDocument::createShell()
     x11::Args args(XmNvisual, visual->visual, XmNdepth, visual->depth, XmNcolormap, theApplication()->GetColormap());
     args.add(XmNmappedWhenManaged, True, XmNbaseWidth, 5, XmNbaseHeight, 5);
     args.add(XmNdeleteResponse, XmDO_NOTHING, XmNkeyboardFocusPolicy, XmEXPLICIT);
-    widget = XtCreatePopupShell(name, topLevelShellWidgetClass, GetApplicationWidget(), args.data(), args.size());
+    widget = createDocumentShell(name, GetApplicationWidget(), args);
     firstSizingPending = true;
 
     XtAddEventHandler(widget, NoEventMask, True, _XEditResCheckMessages, nullptr);
+    bindings.onEvent(widget, NoEventMask, [this](XEvent* event) { l_VYRDlgEventHandler(widget, this, event); }, {.nonMaskable = true});
     InstallDestroyHandler();
     AddWMCallbacks();
     installPopupCallback();

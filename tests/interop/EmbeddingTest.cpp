@@ -1,0 +1,151 @@
+#include "rig/DialogTest.h"
+
+#include "VYRDlgDocument.h"
+#include "VYRDlgExternalShell.h"
+#include "VYRDlgPushButton.h"
+#include "core/l_VYRDialog.h"
+#include "x11/Memory.h"
+
+using namespace rig;
+
+namespace {
+
+/// The host is a client of its own, which listens for presses and keeps a hidden window in the one that it lends.
+struct Embedded : DialogTest {
+    struct Host {
+        Window top, lent, hidden;
+    };
+
+    Host openHost(int x, int width, int height)
+    {
+        const Window top = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 500, 400, 0, 0, 0xFFFFFF);
+        const Window lent = XCreateSimpleWindow(connection, top, 20, 30, width, height, 0, 0, 0);
+        const Window hidden = XCreateSimpleWindow(connection, lent, 0, 0, 5, 5, 0, 0, 0);
+        XSelectInput(connection, lent, ButtonPressMask);
+        XMapWindow(connection, lent);
+        XMapWindow(connection, top);
+        sync();
+        XMoveWindow(connection, top, x, 100);
+        sync();
+        return {top, lent, hidden};
+    }
+
+    void sync()
+    {
+        XSync(connection, False);
+        settle();
+    }
+
+    void SetUp() override
+    {
+        application();
+        connection = XOpenDisplay(nullptr);
+        host = openHost(50, 300, 200);
+        AttachToExternalWindow(host.lent);
+        document = new VYRDlgDocument(&application(), "document");
+        first = new VYRDlgPushButton(document, "first");
+        second = new VYRDlgPushButton(document, "second");
+        document->SetRectPosition(400, 400);
+        show(*document);
+    }
+
+    void TearDown() override
+    {
+        quit();
+        XCloseDisplay(connection);
+        DialogTest::TearDown();
+    }
+
+    Area contents() { return areaOf(document->GetLetterObject()->GetBaseWidget(1)); }
+
+    std::vector<Window> childrenOf(Window window)
+    {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        XQueryTree(connection, window, &root, &parent, &children, &count);
+        const x11::XlibMemory<Window> owner(children);
+        return {children, children + count};
+    }
+
+    Window ownerOf(VYRDialog& dialog)
+    {
+        Window owner = None;
+        XGetTransientForHint(connection, XtWindow(shellOf(dialog)), &owner);
+        return owner;
+    }
+
+    Display* connection = nullptr;
+    Host host{};
+    VYRDlgDocument* document = nullptr;
+    VYRDlgPushButton *first = nullptr, *second = nullptr;
+};
+
+} // namespace
+
+TEST_F(Embedded, FillsTheLentWindowAndTakesClicksAndKeys)
+{
+    screenshot("embedded");
+    const Area top = areaOf(connection, host.top);
+    EXPECT_EQ(contents(), (Area{top.x + 20, top.y + 30, 300, 200}));
+    XWindowAttributes hidden{};
+    XGetWindowAttributes(connection, host.hidden, &hidden);
+    EXPECT_EQ(hidden.map_state, IsUnmapped);
+
+    XResizeWindow(connection, host.lent, 400, 250);
+    XMoveWindow(connection, host.top, 300, 300);
+    sync();
+    EXPECT_EQ(contents(), areaOf(connection, host.lent));
+    Position x = 0, y = 0;
+    XtTranslateCoords(Thing(second).widget, 0, 0, &x, &y);
+    EXPECT_EQ((Point{x, y}), areaOf(second).at(0, 0));
+
+    user.click(first);
+    user.key("Tab");
+    user.key("space");
+    EXPECT_EQ(sentBy(*first), Names{"PushBActivate"});
+    EXPECT_EQ(sentBy(*second), Names{"PushBActivate"});
+}
+
+TEST_F(Embedded, MovesToAnotherHostWithTheDialogsThatWereShown)
+{
+    auto& shown = *new VYRDlgDialog(document, "shown");
+    auto& hidden = *new VYRDlgDialog(document, "hidden");
+    shown.SetRectPosition(100, 700);
+    show(shown);
+    show(hidden);
+    hidden.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_EQ(ownerOf(shown), host.top);
+
+    DetachFromExternalWindow();
+    DetachFromExternalWindow();
+    document->SetVisibility(VYRDlgHide);
+    settle();
+    show(*document);
+    EXPECT_FALSE(isShown(first) || isShown(shown));
+    EXPECT_EQ(childrenOf(host.lent), std::vector{host.hidden});
+
+    const Host other = openHost(700, 350, 220);
+    AttachToExternalWindow(other.lent);
+    settle();
+    EXPECT_EQ(contents(), areaOf(connection, other.lent));
+    EXPECT_TRUE(isShown(shown));
+    EXPECT_FALSE(isShown(hidden));
+    EXPECT_EQ(ownerOf(shown), other.top);
+
+    AttachToExternalWindow(host.lent);
+    XResizeWindow(connection, host.lent, 250, 250);
+    sync();
+    EXPECT_EQ(contents(), areaOf(connection, host.lent));
+    EXPECT_EQ(childrenOf(other.lent), std::vector{other.hidden});
+    user.click(second);
+    EXPECT_EQ(sentBy(*second), Names{"PushBActivate"});
+}
+
+TEST_F(Embedded, LeavesTheHostsWindowEmpty)
+{
+    delete document;
+    settle();
+    EXPECT_EQ(childrenOf(host.lent), std::vector{host.hidden});
+    DetachFromExternalWindow();
+}

@@ -85,6 +85,8 @@ void l_VYRInteractiveApplication::OnIdle(int removeSubscription)
         return;
     }
     OnIdleCleanupSync();
+    if (dragState == DragRequested && !envelope->IsReplay())
+        DragMainLoop();
     dragState = NoDrag;
     dragStartWidget = nullptr;
 }

@@ -36,12 +36,14 @@ bool isPoppedUp(Widget shell)
 
 Embedding::Embedding(Widget shell, XtValueMask mask, XSetWindowAttributes& attributes)
     : shell(shell), display(XtDisplay(shell)),
-      parkingWindow(display, XCreateSimpleWindow(display, RootWindowOfScreen(XtScreen(shell)), 100, 100, 400, 400, 2, 0, 0))
+      parkingWindow(display,
+                    XCreateSimpleWindow(display, RootWindowOfScreen(XtScreen(shell)), 100, 100, 400, 400, 2, 0, 0))
 {
     if (std::getenv("DEBUGEXTERNALVIEWER"))
         XMapWindow(display, parkingWindow);
-    standIn = XCreateWindow(display, parkingWindow, 0, 0, shell->core.width, shell->core.height, 0,
-                            static_cast<int>(shell->core.depth), InputOutput, visualOf(shell).visual, mask, &attributes);
+    standIn =
+        XCreateWindow(display, parkingWindow, 0, 0, shell->core.width, shell->core.height, 0,
+                      static_cast<int>(shell->core.depth), InputOutput, visualOf(shell).visual, mask, &attributes);
     XMapWindow(display, standIn);
     shell->core.window = standIn;
     realizeContents();
@@ -108,8 +110,19 @@ void Embedding::followSizeOf(Window window)
     if (!XGetWindowAttributes(display, window, &actual))
         return;
     XEvent event{};
-    event.xconfigure = {ConfigureNotify, LastKnownRequestProcessed(display), False, display, window, window, actual.x,
-                        actual.y, actual.width, actual.height, shell->core.border_width, None, False};
+    event.xconfigure = {ConfigureNotify,
+                        LastKnownRequestProcessed(display),
+                        False,
+                        display,
+                        window,
+                        window,
+                        actual.x,
+                        actual.y,
+                        actual.width,
+                        actual.height,
+                        shell->core.border_width,
+                        None,
+                        False};
     XPutBackEvent(display, &event);
 }
 
@@ -117,7 +130,8 @@ Window Embedding::findForeignTopLevel() const
 {
     const Window root = RootWindowOfScreen(XtScreen(shell));
     std::vector<Window> upwards{XtWindow(shell)};
-    for (Window parent = parentOf(display, upwards.back()); parent && parent != root; parent = parentOf(display, parent)) {
+    for (Window parent = parentOf(display, upwards.back()); parent && parent != root;
+         parent = parentOf(display, parent)) {
         if (const Window owner = transientOwnerOf(display, parent))
             return owner;
         upwards.push_back(parent);
@@ -132,7 +146,8 @@ void Embedding::adoptPopup(Widget popup)
     if (popup == shell || !XtIsRealized(popup))
         return;
     std::erase_if(popups, [](const Popup& known) { return !known.shell; });
-    const bool isKnown = std::any_of(popups.begin(), popups.end(), [popup](const Popup& known) { return known.shell == popup; });
+    const bool isKnown =
+        std::any_of(popups.begin(), popups.end(), [popup](const Popup& known) { return known.shell == popup; });
 
     Widget applicationRoot = shell;
     while (XtParent(applicationRoot))

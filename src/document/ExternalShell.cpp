@@ -70,7 +70,8 @@ void applyGeometryString(Widget shell, const char* geometry)
 void ExternalShellComputeGeometry(Widget shell)
 {
     ExternalShellRec& instance = instanceOf(shell);
-    if (XWindowAttributes foreign{}; instance.window && XGetWindowAttributes(XtDisplay(shell), instance.window, &foreign)) {
+    if (XWindowAttributes foreign{};
+        instance.window && XGetWindowAttributes(XtDisplay(shell), instance.window, &foreign)) {
         shell->core.width = x11::toDimension(foreign.width);
         shell->core.height = x11::toDimension(foreign.height);
     }
@@ -162,8 +163,8 @@ Boolean ExternalShellSetValuesHook(Widget shell, ArgList, Cardinal*)
 XtResource resources[] = {
     {"window", "Window", "Window", sizeof(Window), offsetof(ExternalShellRec, window), "Immediate", nullptr}};
 
-CompositeClassExtensionRec compositeExtension{nullptr, NULLQUARK, XtCompositeExtensionVersion,
-                                              sizeof(CompositeClassExtensionRec), True, False};
+CompositeClassExtensionRec compositeExtension{
+    nullptr, NULLQUARK, XtCompositeExtensionVersion, sizeof(CompositeClassExtensionRec), True, False};
 
 ShellClassExtensionRec shellExtension{nullptr, NULLQUARK, XtShellExtensionVersion, sizeof(ShellClassExtensionRec),
                                       ExternalShellRootGeometryManager};
@@ -227,11 +228,13 @@ void XtTranslateCoords(Widget widget, _XtPosition x, _XtPosition y, Position* ro
     }
 
     if (!widget) {
-        XtAppWarningMsg(context, "invalidShell", "xtTranslateCoords", "XtToolkitError", "Widget has no shell ancestor", nullptr, nullptr);
+        XtAppWarningMsg(context, "invalidShell", "xtTranslateCoords", "XtToolkitError", "Widget has no shell ancestor",
+                        nullptr, nullptr);
     } else if (isExternalShell(widget) && XtWindow(widget)) {
         int left = 0, top = 0;
         Window child = None;
-        XTranslateCoordinates(XtDisplay(widget), XtWindow(widget), RootWindowOfScreen(XtScreen(widget)), 0, 0, &left, &top, &child);
+        XTranslateCoordinates(XtDisplay(widget), XtWindow(widget), RootWindowOfScreen(XtScreen(widget)), 0, 0, &left,
+                              &top, &child);
         totalX += left;
         totalY += top;
     } else {

@@ -88,12 +88,18 @@ void l_VYRDlgDocument::createShell()
     firstSizingPending = true;
 
     XtAddEventHandler(widget, NoEventMask, True, _XEditResCheckMessages, nullptr);
-    bindings.onEvent(widget, NoEventMask, [this](XEvent* event) { l_VYRDlgEventHandler(widget, this, event); }, {.nonMaskable = true});
+    bindings.onEvent(widget, NoEventMask, [this](XEvent* event) { l_VYRDlgEventHandler(widget, this, event); },
+                     {.nonMaskable = true});
     InstallDestroyHandler();
     AddWMCallbacks();
     installPopupCallback();
     InstallMoveWindowHandler(nullptr);
     InstallFocusHandler();
+}
+
+bool l_VYRDlgDocument::isEmbedded() const
+{
+    return widget && XtClass(widget) == externalShellWidgetClass;
 }
 
 void l_VYRDlgDocument::createAreas()

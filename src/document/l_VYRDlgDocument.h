@@ -114,6 +114,7 @@ private:
     /// What each dock bar needs, by Side.
     using DockSizes = std::array<BSize, 4>;
 
+    bool isEmbedded() const override;
     void createShell();
     void createAreas();
     void buildChildren();

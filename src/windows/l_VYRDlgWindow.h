@@ -110,6 +110,8 @@ protected:
 
     /// Null before the window is built.
     Widget shell() const;
+    /// Whether the shell's window is another program's, whose place and size are up to that program.
+    virtual bool isEmbedded() const { return false; }
     void AddWMCallbacks();
     /// The first pop-up sizes the window. From then on it reports showing, hiding and resizes of `clientArea`.
     void installPopupCallback();

@@ -94,6 +94,8 @@ void l_VYRDlgWindow::alignWithRightEdge()
 
 void l_VYRDlgWindow::moveShell(DPOS target)
 {
+    if (isEmbedded())
+        return;
     if (shellState != ShellState::Mapped)
         wantedPosition = target;
     // A dialog shell that is moved before its first pop-up collapses.
@@ -115,6 +117,8 @@ void l_VYRDlgWindow::moveShell(DPOS target)
 
 void l_VYRDlgWindow::configureShell(const DRECT& target)
 {
+    if (isEmbedded())
+        return;
     if (shellState != ShellState::Mapped) {
         x11::requestSize(shell(), {target.width, target.height});
         moveShell({target.x, target.y});
@@ -355,6 +359,8 @@ void l_VYRDlgWindow::trackPosition(DPOS actual, bool byWindowManager)
 
 void l_VYRDlgWindow::rememberPosition() const
 {
+    if (isEmbedded())
+        return;
     const short coordinates[] = {x11::toPosition(rect.x), x11::toPosition(rect.y)};
     if (VYRSettingRepository* repository = l_VYRInteractiveApplication::DialogPosition)
         repository->WriteSetting(positionKey(name).c_str(), coordinates, 2, 0);

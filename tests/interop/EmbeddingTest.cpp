@@ -18,7 +18,8 @@ struct Embedded : DialogTest {
 
     Host openHost(int x, int width, int height)
     {
-        const Window top = XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 500, 400, 0, 0, 0xFFFFFF);
+        const Window top =
+            XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 500, 400, 0, 0, 0xFFFFFF);
         const Window lent = XCreateSimpleWindow(connection, top, 20, 30, width, height, 0, 0, 0);
         const Window hidden = XCreateSimpleWindow(connection, lent, 0, 0, 5, 5, 0, 0, 0);
         XSelectInput(connection, lent, ButtonPressMask);

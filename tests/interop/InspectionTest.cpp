@@ -75,7 +75,8 @@ struct Inspection : DialogTest {
         XChangeProperty(tool, request.requestor, request.property, atom, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(words.data()), static_cast<int>(words.size()));
         XEvent event{};
-        event.xselection = {SelectionNotify, 0, True, tool, request.requestor, atom, atom, request.property, request.time};
+        event.xselection = {SelectionNotify,  0,           True, tool, request.requestor, atom, atom,
+                            request.property, request.time};
         XSendEvent(tool, request.requestor, False, NoEventMask, &event);
         XSync(tool, False);
     }
@@ -136,8 +137,11 @@ TEST_F(Inspection, RefusesWhatItDoesNotKnow)
 {
     const Word deleted = identifierOfLabel();
     delete label;
-    for (const auto& [answer, result] : {std::pair{ask(Tree, 0, 2), 1u}, {ask(SetValues), 2u}, {ask(77), 2u},
-                                         {ask(Values, deleted), 2u}, {ask(Flash, 0xDEADBEEF), 2u}}) {
+    for (const auto& [answer, result] : {std::pair{ask(Tree, 0, 2), 1u},
+                                         {ask(SetValues), 2u},
+                                         {ask(77), 2u},
+                                         {ask(Values, deleted), 2u},
+                                         {ask(Flash, 0xDEADBEEF), 2u}}) {
         EXPECT_EQ(answer.result(), result);
         EXPECT_EQ(answer.bytes.size(), 16u);
     }

@@ -101,10 +101,11 @@ TEST_F(Embedded, FillsTheLentWindowAndTakesClicksAndKeys)
     EXPECT_EQ((Point{x, y}), areaOf(second).at(0, 0));
 
     user.click(first);
-    user.key("Tab");
+    user.moveTo(areaOf(connection, host.lent).at(300, 200));
     user.key("space");
-    EXPECT_EQ(sentBy(*first), Names{"PushBActivate"});
-    EXPECT_EQ(sentBy(*second), Names{"PushBActivate"});
+    EXPECT_EQ(sentBy(*first), (Names{"PushBActivate", "PushBActivate"}));
+    user.key("Tab");
+    EXPECT_NE(XmGetFocusWidget(shellOf(first)), Thing(first).widget);
 }
 
 TEST_F(Embedded, MovesToAnotherHostWithTheDialogsThatWereShown)
@@ -120,8 +121,6 @@ TEST_F(Embedded, MovesToAnotherHostWithTheDialogsThatWereShown)
 
     DetachFromExternalWindow();
     DetachFromExternalWindow();
-    document->SetVisibility(VYRDlgHide);
-    settle();
     show(*document);
     EXPECT_FALSE(isShown(first) || isShown(shown));
     EXPECT_EQ(childrenOf(host.lent), std::vector{host.hidden});

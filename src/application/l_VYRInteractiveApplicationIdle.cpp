@@ -8,6 +8,7 @@
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
 #include "images/l_VYRDlgBmp.h"
+#include "x11/Loop.h"
 
 #include <algorithm>
 #include <utility>
@@ -201,16 +202,7 @@ void l_VYRInteractiveApplication::shutDown()
 
 void l_VYRInteractiveApplication::wakeMainLoop()
 {
-    if (!topLevel || !XtIsRealized(topLevel))
-        return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.send_event = True;
-    event.xclient.display = display;
-    event.xclient.window = XtWindow(topLevel);
-    event.xclient.message_type = XInternAtom(display, hostShell::Name, False);
-    event.xclient.format = 8;
-    XSendEvent(display, event.xclient.window, True, NoEventMask, &event);
+    x11::wakeLoop(topLevel, hostShell::Name);
 }
 
 void l_VYRInteractiveApplication::saveSettings()

@@ -9,6 +9,19 @@
 #include <cstdio>
 
 namespace record {
+namespace {
+
+std::string heading(int rc)
+{
+    return "RECORD ERROR RC = " + std::to_string(rc);
+}
+
+void report(const std::string& message)
+{
+    VYRSysRecordFailureDetected((VYRDevelopmentStage() ? message + advice() + "\n" : message).c_str());
+}
+
+} // namespace
 
 bool wasRead(const VYRMarshal& stream)
 {
@@ -20,6 +33,15 @@ bool wasRead(const VYRMarshal& stream)
 bool traces(char level)
 {
     return l_VYRDialog::record_trace >= level;
+}
+
+void traceStep(const char* className, const char* objectName, const char* notificationName)
+{
+    if (!traces('1'))
+        return;
+    std::printf("/REPLAY/ RestoreState %-21s/Command Name/ %s /Notification/ %s\n", className, objectName,
+                notificationName);
+    std::fflush(stdout);
 }
 
 void traceDetail(const char* format, ...)
@@ -35,17 +57,28 @@ void traceDetail(const char* format, ...)
     std::fflush(stdout);
 }
 
+std::string failureText(int rc, const char* first, const char* second)
+{
+    return heading(rc) + " " + VYRString(first).str() + " " + VYRString(second).str();
+}
+
+std::string advice()
+{
+    if (!VYRDevelopmentStage())
+        return "";
+    VYRString text;
+    VYRRscCatalog::BuildResource("Dialog2", "RecordFailureDetected", text);
+    return "\n" + text.str();
+}
+
 void fail(int rc)
 {
-    VYRUnicodeString heading;
-    heading.BuildFromNum(rc, "RECORD ERROR RC = %d");
-    std::string message = heading.str();
-    if (VYRDevelopmentStage()) {
-        VYRString advice;
-        VYRRscCatalog::BuildResource("Dialog2", "RecordFailureDetected", advice);
-        message += "\n" + advice.str() + "\n";
-    }
-    VYRSysRecordFailureDetected(message.c_str());
+    report(heading(rc));
+}
+
+void fail(int rc, const char* first, const char* second)
+{
+    report(failureText(rc, first, second));
 }
 
 const char* nameOf(VYRNotification* notification)

@@ -2,6 +2,7 @@
 
 #include "VYRMarshal.h"
 
+#include <string>
 #include <string_view>
 
 class VYRNotification;
@@ -18,11 +19,19 @@ bool wasRead(const VYRMarshal& stream);
 /// Whether RECORD_TRACE is at least this digit.
 bool traces(char level);
 
+/// From RECORD_TRACE=1 on, prints the line that names a replayed notification.
+void traceStep(const char* className, const char* objectName, const char* notificationName);
+
 /// From RECORD_TRACE=2 on, prints one indented line under l_VYRDialog::traceReplay's. The line feed is added.
 [[gnu::format(printf, 1, 2)]] void traceDetail(const char* format, ...);
 
 /// Reports "RECORD ERROR RC = rc" to the framework, which ends the replay. It returns.
 void fail(int rc);
+/// The same, with two texts after the code.
+void fail(int rc, const char* first, const char* second);
+/// The pieces of that report: its first line, and a line feed with advice in a development stage.
+std::string failureText(int rc, const char* first, const char* second);
+std::string advice();
 
 /// The class name of a notification given to SaveState, or the recorded one of a notification given to RestoreState.
 /// Empty for null.

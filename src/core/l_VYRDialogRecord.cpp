@@ -130,11 +130,7 @@ void l_VYRDialog::ReplayExit(int rc)
 
 void l_VYRDialog::traceReplay(const char* className, const char* notificationName) const
 {
-    if (!record::traces('1'))
-        return;
-    std::printf("/REPLAY/ RestoreState %-21s/Command Name/ %s /Notification/ %s\n", className, name.CastToCharPtr(),
-                notificationName);
-    std::fflush(stdout);
+    record::traceStep(className, name, notificationName);
 }
 
 int l_VYRDialog::SaveState(VYRNotification* notification, VYRMarshal& stream)

@@ -170,11 +170,8 @@ bool l_VYRDlgDialog::canBeBuilt() const
 void l_VYRDlgDialog::buildDialogShell()
 {
     const int margin = hasButtons() ? 1 : 0;
-    const XVisualInfo* visual = theApplication()->GetVisualInfo(0);
-    x11::Args args = look::colours();
-    args.add(XmNvisual, visual->visual, XmNdepth, visual->depth, XmNcolormap, theApplication()->GetColormap());
-    args.add(XmNdefaultButtonType, XmDIALOG_NONE, XmNautoUnmanage, False, XmNdeleteResponse, XmDO_NOTHING);
-    args.add(XmNresizePolicy, XmRESIZE_ANY, XmNnoResize, hasStyle(VYRDlgNotResizable));
+    x11::Args args = dialogResources();
+    args.add(XmNdefaultButtonType, XmDIALOG_NONE, XmNresizePolicy, XmRESIZE_ANY, XmNnoResize, hasStyle(VYRDlgNotResizable));
     args.add(XmNborderWidth, 0, XmNshadowThickness, 0, XmNmarginWidth, margin, XmNmarginHeight, margin);
     widget = x11::create(hasButtons() ? XmCreateMessageDialog : XmCreateTemplateDialog, motifParent(), name, args);
 

@@ -151,8 +151,6 @@ private:
     void applyFocusChild();
     void applyModality();
     void popUp();
-    void makeModalForBlocking();
-    void waitForResponse();
 
     Slot& slot(Button button);
     const Slot& slot(Button button) const;

@@ -1,6 +1,7 @@
 #include "windows/l_VYRDlgWindow.h"
 
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/PowerInputBar.h"
@@ -64,6 +65,19 @@ void l_VYRDlgWindow::Destroy(unsigned char really)
 Widget l_VYRDlgWindow::shell() const
 {
     return x11::shellOf(widget);
+}
+
+x11::Args l_VYRDlgWindow::dialogResources()
+{
+    const XVisualInfo* visual = theApplication()->GetVisualInfo(0);
+    x11::Args args = look::colours();
+    args.add(XmNvisual, visual->visual, XmNdepth, visual->depth, XmNcolormap, theApplication()->GetColormap());
+    return args.add(XmNautoUnmanage, False, XmNdeleteResponse, XmDO_NOTHING);
+}
+
+bool l_VYRDlgWindow::isCapturing() const
+{
+    return GetAPIObject() && GetAPIObject()->IsCapture();
 }
 
 bool l_VYRDlgWindow::isReplaying() const

@@ -10,6 +10,9 @@
 class MDIHost;
 class PowerInputBar;
 class VYRDlgDialog;
+namespace x11 {
+class Args;
+}
 
 /// The base of the top-level windows: what they have to do with the window manager, and with each other when one is
 /// modal. It owns the layout manager.
@@ -112,6 +115,8 @@ protected:
     Widget shell() const;
     /// Whether the shell's window is another program's, whose place and size are up to that program.
     virtual bool isEmbedded() const { return false; }
+    /// What every Motif dialog is made with: our visual and colours, and no closing by itself.
+    static x11::Args dialogResources();
     void AddWMCallbacks();
     /// The first pop-up sizes the window. From then on it reports showing, hiding and resizes of `clientArea`.
     void installPopupCallback();
@@ -124,8 +129,18 @@ protected:
     void scheduleKeyboardFocus();
     /// The focus child, if it has widgets in this window.
     l_VYRDialog* builtFocusChild() const;
+    bool isCapturing() const;
     bool isReplaying() const;
     static void updateCursor();
+
+    // The three steps of a blocking display, across which the caller holds a KeepAlive. The last is always due.
+
+    /// Puts the window on the screen as a modal one; false when it cannot be built. Input that was already queued is
+    /// dispatched here, and is no answer.
+    bool beginBlockingDisplay();
+    /// Also returns when the window is hidden or destroyed.
+    void blockUntil(const std::function<bool()>& answered);
+    void endBlockingDisplay();
 
     /// Puts the shell at the position in `rect`, or notes it for the next pop-up.
     void applyWindowPosition();
@@ -148,6 +163,7 @@ private:
     void applyWindowVisibility();
     void applyMenuBar();
     void spreadSensitivity();
+    void makeModalForBlocking();
     void popupCB();
     static Boolean setKeyboardFocusWP(XtPointer window);
 

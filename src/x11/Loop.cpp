@@ -23,6 +23,22 @@ void runUntil(const std::function<bool()>& done)
         XtAppProcessEvent(current, XtIMAll);
 }
 
+void wakeLoop(Widget widget, const char* atomName)
+{
+    if (!widget || !XtIsRealized(widget))
+        return;
+    Display* display = XtDisplayOfObject(widget);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.send_event = True;
+    event.xclient.display = display;
+    event.xclient.window = XtWindowOfObject(widget);
+    event.xclient.message_type = XInternAtom(display, atomName, False);
+    event.xclient.format = 8;
+    XSendEvent(display, event.xclient.window, True, NoEventMask, &event);
+    XFlush(display);
+}
+
 void dispatchPendingEvents()
 {
     while (current && (XtAppPending(current) & XtIMXEvent))

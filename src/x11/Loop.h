@@ -14,6 +14,10 @@ XtAppContext context();
 /// A local loop without pre-processing. The condition is tested after timers and inputs too, not only after X events.
 void runUntil(const std::function<bool()>& done);
 
+/// Sends the widget a client message that means nothing, so that a loop that waits for X events tests its condition.
+/// Does nothing for a widget without a window.
+void wakeLoop(Widget widget, const char* atomName);
+
 /// Dispatches the X events that have already arrived; never waits.
 void dispatchPendingEvents();
 

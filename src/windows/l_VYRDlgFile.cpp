@@ -47,6 +47,9 @@ constexpr ItemDescription itemDescriptions[l_VYRDlgFile::ItemCount] = {
     {"ReadOnly"},
 };
 
+/// Motif's own 20 leave no room to read a path.
+constexpr short pathColumns = 56;
+
 constexpr const char* fileList = "*ItemsList";
 constexpr const char* directoryList = "*DirList";
 constexpr const char* selectionField = "Text";
@@ -64,8 +67,10 @@ VYRUnicodeString after(const VYRUnicodeString& text, int position)
 
 void giveEditorLook(Widget target)
 {
+    const auto focusRing = x11::get<Pixel>(target, XmNhighlightColor);
     XmChangeColor(target, GlobalXResources.editorBackground);
-    x11::set(target, XmNforeground, GlobalXResources.editorForeground, XmNfontList, GlobalXResources.editorFont);
+    x11::set(target, XmNforeground, GlobalXResources.editorForeground, XmNfontList, GlobalXResources.editorFont,
+             XmNhighlightColor, focusRing);
 }
 
 } // namespace
@@ -209,7 +214,7 @@ void l_VYRDlgFile::selectFilter(const VYRString& pattern)
 
 void l_VYRDlgFile::buildDialog(Widget parent)
 {
-    adoptDialog(x11::create(XmCreateFileSelectionDialog, parent, name, dialogResources()));
+    adoptDialog(x11::create(XmCreateFileSelectionDialog, parent, name, dialogResources().add(XmNtextColumns, pathColumns)));
     for (int item = 0; item < ItemCount; ++item)
         items[item].widget = itemDescriptions[item].motifName ? part(itemDescriptions[item].motifName) : nullptr;
     x11::setManaged(items[HelpButton].widget, hasStyle(VYRDlgHelpButton));
@@ -336,7 +341,6 @@ void l_VYRDlgFile::helpSelected()
         respond(HelpButton, Help, sharedNotification<VYRDlgDiaHELPNotification>());
     } else if (canBePressed(items[HelpButton].widget)) {
         chosen.response = Help;
-        QueryHelpOnContext();
     }
 }
 

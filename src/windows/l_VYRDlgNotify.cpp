@@ -329,7 +329,6 @@ int l_VYRDlgNotify::DisplayBlocked(const VYRUnicodeString& message, const VYRUni
         return VYRDlgNotify::OK;
     }
     if (becomesEasyWarning()) {
-        theApplication()->SetEasyWarning(message, heading);
         return VYRDlgNotify::OK;
     }
 

@@ -18,7 +18,8 @@ struct Message {
 constexpr Message messages[] = {
     {"Question", VYRDlgNfyQuestion | VYRDlgNfyYesNoCancel, "Save the changes to bracket.part?"},
     {"Information", VYRDlgNfyInformation | VYRDlgNfyOK, "The solver converged after 14 iterations."},
-    {"Warning", VYRDlgNfyWarning | VYRDlgNfyOKCancel, "212 elements are distorted.\nThe stresses near them may be wrong."},
+    {"Warning", VYRDlgNfyWarning | VYRDlgNfyOKCancel,
+     "212 elements are distorted.\nThe stresses near them may be wrong."},
     {"Error", VYRDlgNfyError | VYRDlgNfyAbortRetryIgnore, "The results cannot be written: the disk is full."},
 };
 

@@ -6,7 +6,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgFile, VYRDlgWindow);
 
-VYRDlgFile::VYRDlgFile(VYRDialog* parent, const VYRString& name, unsigned long style) : VYRDlgWindow(parent, name, style)
+VYRDlgFile::VYRDlgFile(VYRDialog* parent, const VYRString& name, unsigned long style)
+    : VYRDlgWindow(parent, name, style)
 {
     makeLetter<l_VYRDlgFile>(this, parent, name, style);
 }

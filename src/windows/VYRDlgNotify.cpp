@@ -7,7 +7,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgNotify, VYRDlgWindow);
 
-VYRDlgNotify::VYRDlgNotify(VYRDialog* parent, const VYRString& name, unsigned long style) : VYRDlgWindow(parent, name, style)
+VYRDlgNotify::VYRDlgNotify(VYRDialog* parent, const VYRString& name, unsigned long style)
+    : VYRDlgWindow(parent, name, style)
 {
     makeLetter<l_VYRDlgNotify>(this, parent, name, style);
 }
@@ -114,7 +115,8 @@ VYRNotification* VYRDlgNotify::GetNfyNoNotification() const
     return notificationOfLetter<VYRDlgNfyNoNotification>();
 }
 
-int VYRDlgNotifyProtected::DisplayBlockedSimplified(VYRDlgNotify* box, const VYRUnicodeString& message, const VYRUnicodeString& title)
+int VYRDlgNotifyProtected::DisplayBlockedSimplified(VYRDlgNotify* box, const VYRUnicodeString& message,
+                                                    const VYRUnicodeString& title)
 {
     l_VYRDialog* letter = letterOf(box);
     if (!letter || !letter->IsAKindOf(Kind::Notify))

@@ -171,7 +171,8 @@ void l_VYRDlgDialog::buildDialogShell()
 {
     const int margin = hasButtons() ? 1 : 0;
     x11::Args args = dialogResources();
-    args.add(XmNdefaultButtonType, XmDIALOG_NONE, XmNresizePolicy, XmRESIZE_ANY, XmNnoResize, hasStyle(VYRDlgNotResizable));
+    args.add(XmNdefaultButtonType, XmDIALOG_NONE, XmNresizePolicy, XmRESIZE_ANY, XmNnoResize,
+             hasStyle(VYRDlgNotResizable));
     args.add(XmNborderWidth, 0, XmNshadowThickness, 0, XmNmarginWidth, margin, XmNmarginHeight, margin);
     widget = x11::create(hasButtons() ? XmCreateMessageDialog : XmCreateTemplateDialog, motifParent(), name, args);
 

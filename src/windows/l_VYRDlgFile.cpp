@@ -214,7 +214,8 @@ void l_VYRDlgFile::selectFilter(const VYRString& pattern)
 
 void l_VYRDlgFile::buildDialog(Widget parent)
 {
-    adoptDialog(x11::create(XmCreateFileSelectionDialog, parent, name, dialogResources().add(XmNtextColumns, pathColumns)));
+    adoptDialog(
+        x11::create(XmCreateFileSelectionDialog, parent, name, dialogResources().add(XmNtextColumns, pathColumns)));
     for (int item = 0; item < ItemCount; ++item)
         items[item].widget = itemDescriptions[item].motifName ? part(itemDescriptions[item].motifName) : nullptr;
     x11::setManaged(items[HelpButton].widget, hasStyle(VYRDlgHelpButton));
@@ -355,7 +356,8 @@ std::vector<VYRUnicodeString> l_VYRDlgFile::highlightedFiles() const
 {
     const Widget list = part(fileList);
     const auto* rows = x11::get<XmString*>(list, XmNitems);
-    const std::span positions(x11::get<int*>(list, XmNselectedPositions), x11::get<int>(list, XmNselectedPositionCount));
+    const std::span positions(x11::get<int*>(list, XmNselectedPositions),
+                              x11::get<int>(list, XmNselectedPositionCount));
 
     std::vector<VYRUnicodeString> files;
     for (const int position : positions) {

@@ -272,9 +272,9 @@ TEST(CapturePaths, MarkersCarryAPathFromOneRootToTheOther)
         const char *path, *mapped;
         int result;
     } cases[] = {
-        {"/data/sub/a", "/one/sub/a", 0},  {"/work/sub/a", "/two/sub/a", 0},    {"/data", "/one", 0},
-        {"/data2/a", "/one/2/a", 0},       {"$CAP_PATH2\\x\\a", "/two/x/a", 0}, {"/DATA/a", "/DATA/a", 1},
-        {"/x/data/a", "/x/data/a", 1},     {"$CAP_PATH", "$CAP_PATH", 2},       {"$CAP_PATH/1", "$CAP_PATH/1", 3},
+        {"/data/sub/a", "/one/sub/a", 0},    {"/work/sub/a", "/two/sub/a", 0},    {"/data", "/one", 0},
+        {"/data2/a", "/one/2/a", 0},         {"$CAP_PATH2\\x\\a", "/two/x/a", 0}, {"/DATA/a", "/DATA/a", 1},
+        {"/x/data/a", "/x/data/a", 1},       {"$CAP_PATH", "$CAP_PATH", 2},       {"$CAP_PATH/1", "$CAP_PATH/1", 3},
         {"$CAP_PATH3/a", "$CAP_PATH3/a", 4},
     };
     for (const auto& each : cases) {

@@ -67,7 +67,11 @@ TEST_F(MessageBox, EachButtonAnswersWhenBlockedAndNotifiesOtherwise)
         {VYRDlgNfyYesNo, {"Yes", "No"}, {"NfyYes", "NfyNo"}, {3, 4}, 1},
         {VYRDlgNfyYesNoCancel, {"Yes", "No", "Cancel"}, {"NfyYes", "NfyNo", "NfyCancel"}, {3, 4, 2}, 2},
         {0, {"OK"}, {"DiaOK"}, {1}, 0},
-        {VYRDlgNfyQuestion | VYRDlgHelpButton, {"OK", "Cancel", "Help"}, {"DiaOK", "DiaCANCEL", "DiaHELP"}, {1, 2, 3}, 0},
+        {VYRDlgNfyQuestion | VYRDlgHelpButton,
+         {"OK", "Cancel", "Help"},
+         {"DiaOK", "DiaCANCEL", "DiaHELP"},
+         {1, 2, 3},
+         0},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.style);

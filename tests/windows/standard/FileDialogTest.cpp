@@ -136,6 +136,8 @@ TEST_F(FileDialog, SeveralFilesAreTheHighlightedOnesAndTheTypedOne)
     EXPECT_EQ(selection(), (Names{folder + "a.txt", folder + "c.txt", folder + "new.txt"}));
 
     block();
+    // The list counts a quick click as a double one, whatever was clicked in between.
+    user.pause(std::chrono::milliseconds(XtGetMultiClickTime(display())));
     user.click(row("ItemsList", 2));
     user.doubleClick(row("DirList", 3));
     press("OK");

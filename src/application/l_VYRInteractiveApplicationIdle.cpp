@@ -223,5 +223,8 @@ void l_VYRInteractiveApplication::End()
 {
     endWork = 0;
     envelope->EndApplication();
+    if (VYRDlgStackHashVoid)
+        for (const auto& [editorName, history] : *VYRDlgStackHashVoid)
+            delete static_cast<VYRListValVYRUnicodeString*>(history);
     delete std::exchange(VYRDlgStackHashVoid, nullptr);
 }

@@ -7,6 +7,8 @@
 #include "core/DocumentColours.h"
 #include "core/l_VYRDlgStatic.h"
 
+#include <Xm/DrawnB.h>
+
 #include <cstdio>
 
 #define SYMBOL(Name, symbol, multiplier, addend) symbol,
@@ -94,10 +96,55 @@ x11::Args l_VYRDlgControl::documentLook()
     return documentColours().add(XmNfontList, GlobalXResources.documentFont);
 }
 
+Widget l_VYRDlgControl::createFlatButton()
+{
+    const Widget button =
+        x11::create(xmDrawnButtonWidgetClass, father->GetBaseWidget(0), name,
+                    documentLook().add(XmNalignment, XmALIGNMENT_CENTER, XmNhighlightColor,
+                                       GlobalXResources.documentBackground, XmNhighlightThickness, 2,
+                                       XmNshadowThickness, 0, XmNpushButtonEnabled, False, XmNtraversalOn, False));
+    loadIcon(button);
+    if (iconPixmaps.normal)
+        return button;
+    XtDestroyWidget(button);
+    return nullptr;
+}
+
 void l_VYRDlgControl::takeSizeOf(Widget measured)
 {
     rect.width = x11::get<Dimension>(measured, XmNwidth);
     rect.height = x11::get<Dimension>(measured, XmNheight);
+}
+
+void l_VYRDlgControl::takePreferredSize(int extra)
+{
+    XtWidgetGeometry preferred{};
+    XtQueryGeometry(widget, nullptr, &preferred);
+    rect.width = preferred.width + extra;
+    rect.height = preferred.height + extra;
+    markDirty(Dirty::Size);
+}
+
+bool l_VYRDlgControl::setSensitivityOrUndefined(unsigned long sensitivity)
+{
+    if (destroyed || (sensitivity != VYRDlgEnable && sensitivity != VYRDlgDisable && sensitivity != VYRDlgUndefined))
+        return false;
+    style = (style & ~VYRDlgSensitivityMask) | sensitivity;
+    invalidate(Dirty::Sensitivity);
+    return true;
+}
+
+void l_VYRDlgControl::followCurrentUnit()
+{
+    if (magnitude != VYRDlgUnits::NoMagnitude)
+        unit = l_VYRInteractiveApplication::GetMagnitudeCurrentUnit(magnitude);
+}
+
+double l_VYRDlgControl::valueOfText(const VYRUnicodeString& text) const
+{
+    double value = 0;
+    IsDouble(text.ConvertToChar(), &value, unit);
+    return value;
 }
 
 void l_VYRDlgControl::addToSpeechList(VYRListValVYRDlgSpeechControl* list, const char* className)

@@ -448,6 +448,7 @@ public:
     virtual void ChildVisibilityModified() {}
     virtual void UpdateChildSensitivity(l_VYRDialog* /*child*/) {}
     virtual void UpdateHelp() {}
+    virtual void UpdateIcon() {}
     /// A button in the palette of an icon box was pressed: it becomes the choice, and the palette closes.
     virtual void SetSelect(Widget /*button*/, int /*notify*/) {}
     virtual void popdown() {}

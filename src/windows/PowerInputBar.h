@@ -18,6 +18,8 @@ public:
     /// The letters of the fields, which the dialog fills in.
     virtual l_VYRDlgList& GetPowerInputControlsList() = 0;
     virtual void UpdatePowerInput() = 0;
+    /// A field, perhaps not one of the list, is about to read this text.
+    virtual void ModifyPowerInputField(l_VYRDialog* /*field*/, const VYRUnicodeString& /*text*/) {}
     virtual const VYRUnicodeString& BuildPowerInputLabel() = 0;
     virtual const VYRUnicodeString& BuildPowerInputText() = 0;
     virtual int ParsePowerInputText(VYRUnicodeString* fields, int count) = 0;

@@ -37,21 +37,6 @@ void l_VYRDlgPushButton::Build()
     update(0);
 }
 
-/// Null when there is no icon to show.
-Widget l_VYRDlgPushButton::createFlatButton()
-{
-    const Widget button =
-        x11::create(xmDrawnButtonWidgetClass, father->GetBaseWidget(0), name,
-                    documentLook().add(XmNalignment, XmALIGNMENT_CENTER, XmNhighlightColor,
-                                       GlobalXResources.documentBackground, XmNhighlightThickness, 2,
-                                       XmNshadowThickness, 0, XmNpushButtonEnabled, False, XmNtraversalOn, False));
-    loadIcon(button);
-    if (iconPixmaps.normal)
-        return button;
-    XtDestroyWidget(button);
-    return nullptr;
-}
-
 Widget l_VYRDlgPushButton::createRaisedButton()
 {
     const x11::String label(title);

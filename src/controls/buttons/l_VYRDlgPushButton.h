@@ -28,7 +28,6 @@ public:
     void pushButtonRelease();
 
 private:
-    Widget createFlatButton();
     Widget createRaisedButton();
     void listen();
     void followPointer(XEvent* crossing);

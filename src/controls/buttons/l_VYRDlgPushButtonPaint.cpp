@@ -91,10 +91,5 @@ void l_VYRDlgPushButton::UpdateMarginHeight(int textLength)
 {
     const int besideText = iconSize.height - (textLength < 1 ? 0 : m_dwCharacterHeight);
     x11::set(widget, XmNmarginHeight, std::max(besideText, 0) / 2 + margin);
-
-    XtWidgetGeometry preferred{};
-    XtQueryGeometry(widget, nullptr, &preferred);
-    rect.width = preferred.width;
-    rect.height = preferred.height;
-    markDirty(Dirty::Size);
+    takePreferredSize();
 }

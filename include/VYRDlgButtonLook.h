@@ -1,0 +1,4 @@
+#pragma once
+
+/// A check or radio button has no mark, and looks pressed in while it is checked.
+inline constexpr unsigned long VYRDlgUseButtonLook = 0x100000;

@@ -1,0 +1,271 @@
+// The editor's widgets, and how its state reaches them.
+
+#include "controls/editor/l_VYRDlgEditor.h"
+
+#include "application/FocusThieves.h"
+#include "controls/editor/TextField.h"
+#include "core/GlobalXResources.h"
+#include "core/ScopedValue.h"
+#include "x11/Geometry.h"
+#include "x11/Widgets.h"
+
+#include <Xm/Text.h>
+
+namespace {
+
+short toShort(int count)
+{
+    return x11::toPosition(count);
+}
+
+int lineCountOf(const VYRUnicodeString& content)
+{
+    return 1 + static_cast<int>(std::ranges::count(content.u16str(), u'\n'));
+}
+
+} // namespace
+
+void l_VYRDlgEditor::Build()
+{
+    if (beginBuild()) {
+        wideCharacters = wantsWideCharacters;
+        widgetText = settledText = {};
+        hasFocus = showsUndefined = false;
+        if (isMultiLine()) {
+            createScrolledText();
+        } else {
+            textWidget = x11::create(xmTextWidgetClass, father->GetBaseWidget(0), name, textArguments());
+            adoptWidget(textWidget);
+        }
+        listen();
+        takePreferredSize();
+        takeDirty(WidthsDirty);
+        markDirty(Dirty::Visibility | (text.whole().IsNull() ? 0 : TextDirty) | (colour.empty() ? 0 : ColourDirty) |
+                  (hasStyle(VYRDlgEnable) ? 0 : Dirty::Sensitivity));
+        if (hasStyle(VYRDlgEditorKeystrokeThief))
+            _focusThieves.add(textWidget);
+    }
+    update(0);
+}
+
+x11::Args l_VYRDlgEditor::textArguments() const
+{
+    const XResourceTable& look = GlobalXResources;
+    const bool readOnly = hasStyle(VYRDlgEditorReadOnly);
+    x11::Args args(XmNcolumns, toShort(visibleWidth), XmNmaxLength, maximumLength, XmNbackground,
+                   readOnly ? look.editorReadOnlyBackground : look.editorBackground, XmNforeground,
+                   look.editorForeground, XmNfontList, look.editorFont);
+    if (GetToolBarFather())
+        args.add(XmNmarginWidth, 0, XmNmarginHeight, 0);
+    if (readOnly)
+        args.add(XmNeditable, False, XmNcursorPositionVisible, False, XmNtraversalOn, False);
+    return args;
+}
+
+void l_VYRDlgEditor::createScrolledText()
+{
+    const bool wraps = hasStyle(VYRDlgEditorWrap);
+    textWidget = x11::create(XmCreateScrolledText, father->GetBaseWidget(0), name,
+                             textArguments().add(XmNeditMode, XmMULTI_LINE_EDIT, XmNrows, toShort(visibleHeight),
+                                                 XmNwordWrap, wraps, XmNscrollHorizontal, !wraps));
+    XtManageChild(textWidget);
+    adoptWidget(textWidget);
+    widget = XtParent(textWidget);
+    InstallDestroyHandler();
+
+    horizontalBar = x11::get<Widget>(widget, XmNhorizontalScrollBar);
+    verticalBar = x11::get<Widget>(widget, XmNverticalScrollBar);
+    for (const Widget part : {widget, horizontalBar.get(), verticalBar.get()})
+        if (part)
+            XmChangeColor(part, GlobalXResources.documentBackground);
+    const bool bare = hasStyle(VYRDlgEditorNoScrollBar);
+    x11::setManaged(horizontalBar, !bare && visibleHeight > 1);
+    x11::setManaged(verticalBar, !bare);
+    if (name == "EnterField")
+        textField::overrideTranslations(textWidget, "<Key>Tab: next-tab-group()");
+}
+
+void l_VYRDlgEditor::listen()
+{
+    const Widget field = textWidget;
+    bindings.onCallback(field, XmNactivateCallback, [this] { editorActivate(1); });
+    bindings.onCallback(field, XmNlosingFocusCallback, [this] { editorActivate(0); });
+    if (wideCharacters)
+        bindings.onCallback(field, XmNmodifyVerifyCallbackWcs, this, &l_VYRDlgEditor::editorModifyVerifyWcs);
+    else
+        bindings.onCallback(field, XmNmodifyVerifyCallback, this, &l_VYRDlgEditor::editorModifyVerify);
+    bindings.onCallback(field, XmNmotionVerifyCallback, [this] { editorSelChange(0); });
+    bindings.onCallback(field, XmNvalueChangedCallback, this, &l_VYRDlgEditor::editorValueChanged);
+    bindings.onEvent(field, KeyPressMask | ButtonPressMask, this, &l_VYRDlgEditor::editorSelChangeEH, {.first = true});
+    bindings.onEvent(field, ExposureMask, this, &l_VYRDlgEditor::applyScrolling);
+    textField::bindEditingKeys(field);
+    InstallFocusHandler(field);
+}
+
+void l_VYRDlgEditor::UnBuild()
+{
+    if (built)
+        _focusThieves.remove(textWidget);
+    l_VYRDlgControl::UnBuild();
+}
+
+void l_VYRDlgEditor::update(unsigned long flags)
+{
+    if (!built || !father)
+        return;
+    // Writing the text runs the program's callbacks, which may unbuild the editor between two steps.
+    const KeepAlive keep(*this);
+    const auto due = [this](Dirty::Bits bits) { return built && takeDirty(bits); };
+
+    takeDirty(Dirty::Title);
+    markDirty(flags & Dirty::ValueFormat);
+    if (isWritableLine() && isDirty(Dirty::Visibility | Dirty::Sensitivity))
+        ModifyPowerInput();
+    if (due(SelectionDirty))
+        rereadSelection();
+    if (due(Dirty::ValueFormat) && hasStyle(VYRDlgEditorDouble)) {
+        followCurrentUnit();
+        WriteDouble();
+        if (showsUndefined && !isEdited())
+            markDirty(Dirty::Sensitivity);
+    }
+    if (due(Dirty::Sensitivity))
+        applyEditorSensitivity();
+    if (due(WidthsDirty))
+        applyWidths();
+    if (due(MaximumLengthDirty))
+        x11::set(textWidget, XmNmaxLength, maximumLength);
+    if (due(Dirty::Size))
+        applySize();
+    if (due(TextDirty))
+        pushText();
+    if (due(ScrollBarsDirty))
+        applyScrollBars();
+    for (const Dirty::Bits scrolling : {FirstColumnDirty, FirstLineDirty})
+        if (due(scrolling))
+            awaitsWindow |= scrolling;
+    applyScrolling();
+    if (due(ColourDirty))
+        applyColour();
+    l_VYRDlgControl::update(flags);
+}
+
+void l_VYRDlgEditor::applyEditorSensitivity()
+{
+    const bool sensitive = IsGloballySensitive();
+    const bool wasSensitive = XtIsSensitive(textWidget);
+    const bool wasUndefined = std::exchange(showsUndefined, hasStyle(VYRDlgUndefined));
+    XtSetSensitive(widget, sensitive);
+    if (showsUndefined) {
+        takeDirty(TextDirty);
+        writeWidget({});
+    } else if (wasUndefined || wasSensitive != sensitive) {
+        markDirty(TextDirty);
+    }
+}
+
+void l_VYRDlgEditor::writeWidget(const VYRUnicodeString& content)
+{
+    const ScopedValue writing(programWrites, true);
+    textField::setContent(textWidget, content);
+    settledText = widgetText;
+}
+
+void l_VYRDlgEditor::pushText()
+{
+    const x11::WidgetRef field = textWidget;
+    XmTextDisableRedisplay(field);
+    writeWidget(text.whole());
+    if (!field)
+        return;
+    const XmTextPosition end = XmTextGetLastPosition(field);
+    if (isMultiLine())
+        XmTextShowPosition(field, end);
+    XmTextEnableRedisplay(field);
+    XmTextSetInsertionPosition(field, !isMultiLine() && hasStyle(VYRDlgEditorReadOnly) ? 0 : end);
+
+    if (!textIsRecalled)
+        UpdateStack();
+    SelectionChanged();
+}
+
+void l_VYRDlgEditor::applyWidths()
+{
+    x11::set(textWidget, XmNcolumns, toShort(visibleWidth), XmNrows, toShort(visibleHeight));
+    takeSizeOf(widget);
+    markDirty(ScrollBarsDirty);
+}
+
+void l_VYRDlgEditor::applySize()
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    x11::resize(widget, rect.width, rect.height);
+    measureVisibleText();
+    markDirty(ScrollBarsDirty);
+}
+
+void l_VYRDlgEditor::measureVisibleText()
+{
+    if (m_dwEditorCharacterWidth != 0)
+        visibleWidth = std::max(rect.width / m_dwEditorCharacterWidth, 1);
+    if (isMultiLine())
+        visibleHeight = x11::get<short>(textWidget, XmNrows);
+}
+
+bool l_VYRDlgEditor::needsHorizontalBar() const
+{
+    const auto resource = [this](const char* which) { return x11::get<int>(horizontalBar, which); };
+    return visibleHeight > 1 && resource(XmNsliderSize) != resource(XmNmaximum) - resource(XmNminimum);
+}
+
+// The scrolled window stays managed meanwhile, so the text keeps the focus and takes it from nobody.
+void l_VYRDlgEditor::applyScrollBars()
+{
+    if (!isMultiLine() || hasStyle(VYRDlgEditorNoScrollBar))
+        return;
+    const auto show = [this](Widget bar, bool wanted) {
+        if (!bar || (XtIsManaged(bar) != 0) == wanted)
+            return;
+        x11::setManaged(bar, wanted);
+        x11::resize(widget, rect.width, rect.height);
+        measureVisibleText();
+    };
+    const int lines = lineCountOf(widgetText);
+    // Each bar takes room that may call for the other.
+    for (int round = 0; round < 2; ++round) {
+        show(horizontalBar, needsHorizontalBar());
+        show(verticalBar, hasStyle(VYRDlgEditorWrap) || lines > visibleHeight);
+    }
+    if (!XtIsManaged(verticalBar) && XmTextGetTopCharacter(textWidget) != 0)
+        XmTextSetTopCharacter(textWidget, 0);
+}
+
+void l_VYRDlgEditor::applyScrolling()
+{
+    if (!built || !XtIsRealized(textWidget))
+        return;
+    const Dirty::Bits wanted = std::exchange(awaitsWindow, 0);
+    if (wanted & FirstColumnDirty)
+        XmTextShowPosition(textWidget, std::clamp<XmTextPosition>(firstColumn, 0, XmTextGetLastPosition(textWidget)));
+    if (wanted & FirstLineDirty)
+        showFirstLine();
+}
+
+void l_VYRDlgEditor::showFirstLine()
+{
+    LinedText shown;
+    shown.assign(widgetText);
+    const int top = std::max(std::min(firstLine, lineCountOf(widgetText) - visibleHeight), 0);
+    const std::u16string_view above(widgetText.ConvertToUCChar(), shown.startOf(top));
+    XmTextSetTopCharacter(textWidget, textField::characterCount(above));
+}
+
+void l_VYRDlgEditor::applyColour()
+{
+    Pixel pixel = 0;
+    XrmValue from{static_cast<unsigned>(colour.size() + 1), colour.data()};
+    XrmValue to{sizeof pixel, reinterpret_cast<XPointer>(&pixel)};
+    if (XtConvertAndStore(textWidget, XmRString, &from, XmRPixel, &to))
+        XmChangeColor(textWidget, pixel);
+}

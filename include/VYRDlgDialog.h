@@ -2,6 +2,8 @@
 
 #include "VYRDlgWindow.h"
 
+class VYRDlgBarMenu;
+class VYRDlgContextualMenu;
 class VYRInteractiveApplication;
 
 // The standard buttons. A style that names none gives OK, Cancel and Help.
@@ -102,6 +104,11 @@ public:
     void SetFocusOn(VYRDialog* child);
     /// The object that has the keyboard focus, in whichever window of the application; null when there is none.
     VYRDialog* GetFocus() const;
+
+    /// Null when there is none.
+    VYRDlgBarMenu* GetMenuBar() const;
+    /// A dialog that has none when it is first shown gets an empty one, named "defaultCtx".
+    VYRDlgContextualMenu* GetContextualMenu() const;
 
     /// Keeps another MDI child above this one when this one is activated. Both must be MDI children.
     void AddChildForDisplayPriority(VYRDlgDialog* child);

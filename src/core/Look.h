@@ -13,11 +13,24 @@ inline x11::Args colours()
                      GlobalXResources.documentForeground);
 }
 
-/// For the shell of a menu.
-inline x11::Args overlayVisual()
+/// The same on the visual of menus.
+inline x11::Args menuColours()
 {
-    return x11::Args(XmNvisual, l_VYRDialog::GetOvlVisual(), XmNdepth, l_VYRDialog::GetOvlDepth(), XmNcolormap,
-                     l_VYRDialog::GetOvlColormap());
+    return x11::Args(XmNbackground, GlobalXResources.overlayDocumentBackground, XmNforeground,
+                     GlobalXResources.overlayDocumentForeground);
+}
+
+/// For a pop-up or pull-down menu and the shell that Motif makes around it.
+inline x11::Args menuPane()
+{
+    return menuColours().add(XmNvisual, l_VYRDialog::GetOvlVisual(), XmNdepth, l_VYRDialog::GetOvlDepth(), XmNcolormap,
+                             l_VYRDialog::GetOvlColormap(), XmNlabelFontList, GlobalXResources.documentFont);
+}
+
+/// A pop-up menu is empty except while button 3 shows it, so no key may post it.
+inline x11::Args popupPane()
+{
+    return menuPane().add(XmNmenuAccelerator, "");
 }
 
 } // namespace look

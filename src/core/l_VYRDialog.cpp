@@ -170,6 +170,7 @@ void l_VYRDialog::Destroy(unsigned char really)
     }
 
     UnBuild();
+    dlgList -= this;
     if (l_VYRDialog* window = GetWindowFather())
         window->forgetFocusChild(this);
     if (really) {

@@ -141,8 +141,7 @@ void l_VYRDialog::update(unsigned long flags)
         applyTitle();
         titleChangedSize = hasWindow(widget) && isAnyOf(Kind::Box, Kind::Control);
     }
-    if (due(Dirty::Mnemonic) && IsAKindOf(Kind::MenuItem))
-        x11::set(widget, XmNmnemonic, KeySym{mnemonic.ConvertToUC2Bytes()});
+    takeDirty(Dirty::Mnemonic); // Only the entries of menus show one.
     if (due(Dirty::ContextualMenu))
         applyContextualMenu();
     if (due(Dirty::Sensitivity))

@@ -2,7 +2,7 @@
 
 #include "core/l_VYRDialog.h"
 
-/// The base of the menu bar, tool bar and status bar. Disabling a bar does not grey its widget.
+/// The base of the tool bar and the status bar. Disabling a bar does not grey its widget.
 class l_VYRDlgBar : public l_VYRDialog {
 public:
     using l_VYRDialog::l_VYRDialog;

@@ -121,8 +121,8 @@ void l_VYRDlgDocument::createAreas()
     RemoveBulletinBoardCallback(statusArea);
     x11::set(mainWindowWidget, XmNworkWindow, clientArea);
 
-    // Later pop-up menus of the window share this one's shell, and with it the overlay visual.
-    x11::create(XmCreatePopupMenu, mainWindowWidget, "pipo", look::overlayVisual());
+    // Never shown. It has Motif follow button 3 here, which a pane that is made only during the press relies on.
+    x11::create(XmCreatePopupMenu, mainWindowWidget, "pipo", look::popupPane());
 }
 
 // ---- Updating

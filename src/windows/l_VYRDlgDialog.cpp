@@ -1,5 +1,6 @@
 #include "windows/l_VYRDlgDialog.h"
 
+#include "VYRDlgContextualMenu.h"
 #include "VYRRecord.h"
 #include "VYRServices.h"
 #include "VYRSpeechDlgInterface.h"
@@ -141,6 +142,8 @@ void l_VYRDlgDialog::BuildWindow()
         else
             buildDialogShell();
         InstallDestroyHandler();
+        if (!contextualMenu && GetAPIObject())
+            new VYRDlgContextualMenu(GetAPIObject(), "defaultCtx");
         markDirty(Dirty::Children | Dirty::Title | ButtonTitlesDirty | ButtonSensitivitiesDirty | DefaultButtonDirty);
     }
 

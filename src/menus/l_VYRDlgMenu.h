@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/l_VYRDialog.h"
+#include "x11/WidgetRef.h"
+
+/// The base of the menus. Entries make their widgets in GetBaseWidget(1), and answer the one that the menu has to
+/// manage as their GetBaseWidget(2).
+class l_VYRDlgMenu : public l_VYRDialog {
+public:
+    static constexpr int entryWidget = 2;
+
+    using l_VYRDialog::l_VYRDialog;
+
+    bool IsAKindOf(unsigned long code) const override { return code == Kind::Menu || l_VYRDialog::IsAKindOf(code); }
+    void UnBuild() override;
+    /// Builds and manages the entries that are new.
+    void update(unsigned long flags) override;
+
+    /// At the next update a menu bar hides its free cascades, and a contextual menu is cleared.
+    void RequestUpdateContents() { markDirty(ContentsDirty); }
+
+    /// Gives the entries mnemonics that stand in their titles and differ from each other.
+    void SetDefaultMnemonics();
+    static int ZorblUIInFarEastLanguage();
+
+    /// Keeps the widgets of a pane in the order of their letters.
+    static Cardinal insertPos(Widget entry);
+
+protected:
+    static constexpr Dirty::Bits ContentsDirty = 0x80000000;
+
+    /// Whether the father has a living widget for this menu or its cascade.
+    bool hasPlaceInFather() const { return father && x11::isLive(father->GetBaseWidget(1)); }
+    /// An entry shows whether its ancestors are enabled, too.
+    void refreshEntrySensitivity();
+
+    void TearOffActivated();
+    void TearOffDeactivated();
+    void dismissTearOff();
+
+    /// The shell that Motif made around a pane, which does not go with the pane.
+    x11::WidgetRef menuShell;
+
+private:
+    /// False when an entry could not be built.
+    bool buildEntries();
+    void fitTearOffShell();
+
+    x11::WidgetRef tearOffShell;
+};
+
+/// Whether a child of a menu can be chosen: a submenu, or an item other than a separator.
+bool isChoice(const l_VYRDialog* child);
+
+/// One more column for every 30 entries. `kind` is Kind::Combo for any entries, or Kind::Menu for a menu's children.
+int VYRDlgHowManyColumnsForThisList(l_VYRDlgList& children, unsigned long kind);

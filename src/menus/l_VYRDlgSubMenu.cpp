@@ -1,0 +1,158 @@
+#include "menus/l_VYRDlgSubMenu.h"
+
+#include "VYRDlgSubMenu.h"
+#include "core/Look.h"
+#include "core/WidgetToDestroy.h"
+#include "menus/l_VYRDlgBarMenu.h"
+#include "x11/Private.h"
+#include "x11/String.h"
+
+#include <X11/ShellP.h>
+#include <Xm/CascadeB.h>
+#include <Xm/RowColumn.h>
+
+l_VYRDlgSubMenu::l_VYRDlgSubMenu(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long given)
+    : l_VYRDlgMenu(father, name, envelope, given)
+{
+    style |= given & (VYRDlgHelpMenu | VYRDlgMarkedMenu | (isInContextualMenu() ? 0 : VYRDlgTearOffMenu));
+    if (fatherIs(Kind::SubMenu))
+        style |= father->style & VYRDlgMarkedMenu;
+}
+
+bool l_VYRDlgSubMenu::isInContextualMenu() const
+{
+    const l_VYRDialog* ancestor = father;
+    while (ancestor && !ancestor->IsAKindOf(Kind::ContextualMenu))
+        ancestor = ancestor->father;
+    return ancestor != nullptr;
+}
+
+void l_VYRDlgSubMenu::Build()
+{
+    if (hasPlaceInFather() && x11::isLive(GetApplicationWidget()) && beginBuild()) {
+        createPane();
+        createCascade();
+        displayed = false;
+        markDirty(Dirty::Children | Dirty::Sensitivity | Dirty::Mnemonic | Dirty::Icon);
+        SetDefaultMnemonics();
+    }
+    update(0);
+}
+
+void l_VYRDlgSubMenu::createPane()
+{
+    x11::Args args = look::menuPane();
+    args.add(XmNinsertPosition, &insertPos);
+    if (hasStyle(VYRDlgTearOffMenu))
+        args.add(XmNtearOffModel, XmTEAR_OFF_ENABLED);
+    widget = x11::create(XmCreatePulldownMenu, GetApplicationWidget(), name, args);
+    menuShell = XtParent(widget);
+    InstallDestroyHandler();
+
+    if (const Widget control = XmGetTearOffControl(widget)) {
+        const x11::Args colours = look::menuColours();
+        XtSetValues(control, colours.data(), colours.size());
+        bindings.onCallback(widget, XmNtearOffMenuActivateCallback, [this] { TearOffActivated(); });
+        bindings.onCallback(widget, XmNtearOffMenuDeactivateCallback, [this] { TearOffDeactivated(); });
+    }
+}
+
+void l_VYRDlgSubMenu::createCascade()
+{
+    auto* bar = fatherIs(Kind::BarMenu) ? static_cast<l_VYRDlgBarMenu*>(father) : nullptr;
+    cascade = bar ? bar->GetCascadeButtonBank(hasStyle(VYRDlgHelpMenu)) : nullptr;
+    if (!cascade)
+        cascade = x11::create(xmCascadeButtonWidgetClass, father->GetBaseWidget(1), name + "Bt", entryLook(*this));
+    standBehind(cascade);
+    x11::set(cascade, XmNsubMenuId, widget);
+    if (bar && hasStyle(VYRDlgHelpMenu))
+        x11::set(bar->widget, XmNmenuHelpWidget, cascade);
+    bindings.onCallback(cascade, XmNcascadingCallback, this, &l_VYRDlgSubMenu::MenuDisplayed);
+}
+
+void l_VYRDlgSubMenu::MenuDisplayed()
+{
+    if (std::exchange(displayed, true))
+        return;
+    markDirty(Dirty::Children);
+    update(0);
+}
+
+void l_VYRDlgSubMenu::update(unsigned long flags)
+{
+    if (!built)
+        return;
+    if (isDirty(Dirty::Children))
+        applyColumns();
+    if (!displayed) {
+        takeDirty(Dirty::Children);
+        flags &= ~Dirty::Children;
+    }
+    takeDirty(Dirty::Visibility);
+
+    if (takeDirty(Dirty::Title))
+        applyCascadeTitle();
+    if (takeDirty(Dirty::Mnemonic))
+        showMnemonic(cascade, *this);
+    if (takeDirty(Dirty::Sensitivity)) {
+        x11::set(cascade, XmNsensitive, IsGloballySensitive());
+        refreshEntrySensitivity();
+    }
+    if (takeDirty(Dirty::Icon) && !fatherIs(Kind::BarMenu))
+        icon.load(cascade, iconNames.normal);
+    l_VYRDlgMenu::update(flags);
+}
+
+void l_VYRDlgSubMenu::applyColumns()
+{
+    const int columns = VYRDlgHowManyColumnsForThisList(children, Kind::Menu);
+    x11::set(widget, XmNnumColumns, columns, XmNpacking, columns == 1 ? XmPACK_TIGHT : XmPACK_COLUMN);
+}
+
+void l_VYRDlgSubMenu::applyCascadeTitle()
+{
+    const x11::String label(title);
+    if (!XmStringCompare(label, x11::String::adopt(x11::get<XmString>(cascade, XmNlabelString))))
+        x11::set(cascade, XmNlabelString, label);
+}
+
+/// Motif would keep its grab for a pane that is destroyed while it is open.
+void l_VYRDlgSubMenu::close()
+{
+    if (!menuShell || !reinterpret_cast<ShellWidget>(menuShell.get())->shell.popped_up)
+        return;
+    Boolean wasOpen = False;
+    _XmMenuPopDown(widget, nullptr, &wasOpen);
+}
+
+Widget l_VYRDlgSubMenu::releaseCascade()
+{
+    const Widget released = std::exchange(cascade, {});
+    if (released)
+        bindings.removeFrom(released);
+    return released;
+}
+
+void l_VYRDlgSubMenu::Destroy(unsigned char really)
+{
+    close();
+    dismissTearOff();
+    if (cascade && fatherIs(Kind::BarMenu)) {
+        x11::set(cascade, XmNuserData, nullptr, XmNsubMenuId, nullptr, XmNmnemonic, NoSymbol);
+        static_cast<l_VYRDlgBarMenu*>(father)->PutCascadeButtonBank(releaseCascade());
+    }
+    l_VYRDlgMenu::Destroy(really);
+}
+
+void l_VYRDlgSubMenu::UnBuild()
+{
+    close();
+    destroyWidgetLater(releaseCascade());
+    l_VYRDlgMenu::UnBuild();
+}
+
+void l_VYRDlgSubMenu::widgetDestroyed()
+{
+    destroyWidgetLater(releaseCascade());
+    l_VYRDlgMenu::widgetDestroyed();
+}

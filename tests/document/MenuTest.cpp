@@ -1,0 +1,268 @@
+#include "MenuTest.h"
+
+#include "application/SharedState.h"
+#include "rig/Bitmaps.h"
+
+#include <X11/IntrinsicP.h>
+#include <Xm/RowColumn.h>
+#include <Xm/ToggleB.h>
+
+using namespace rig;
+
+namespace {
+
+class Menu : public DocumentTest {
+protected:
+    VYRDlgBarMenu& bar() { return document().GetMenuBar() ? *window->GetMenuBar() : entry<VYRDlgBarMenu>(*window, "bar"); }
+    VYRDlgSubMenu& submenu(const char* name, unsigned long style = 0) { return entry<VYRDlgSubMenu>(bar(), name, style); }
+
+    void choose(VYRDlgSubMenu& menu, VYRDialog& item)
+    {
+        user.click(cascadeOf(menu));
+        user.click(item);
+    }
+};
+
+} // namespace
+
+TEST_F(Menu, IsWorkedByMnemonicsAndBuiltOnlyWhenOpened)
+{
+    submenu("File");
+    auto& format = submenu("Format");
+    entry(format, "Units");
+    auto& nested = entry<VYRDlgSubMenu>(format, "Use");
+    entry(nested, "Metric");
+    auto& item = entry(nested, "Mixed");
+    show(document());
+    EXPECT_FALSE(nested.GetLetterObject()->built);
+    EXPECT_EQ(areaOf(find(document(), "docCa")).y, areaOf(bar()).bottom());
+
+    user.activate(view);
+    for (const char* key : {"Alt+o", "s", "i"})
+        user.key(key);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+    EXPECT_EQ(linesOf(format), Names{});
+}
+
+TEST_F(Menu, ChoosesDefaultMnemonics)
+{
+    const struct {
+        Names titles;
+        std::string given, expected;
+    } cases[] = {{{"File", "Format", "Find"}, "___", "Foi"},
+                 {{"Print", "Open"}, "_p", "rp"},
+                 {{"Save", "Xs"}, "x_", "SX"},
+                 {{"Stop", "Save"}, "_s", "tS"},
+                 {{"save"}, "S", "s"},
+                 {{"a", "A", ". ."}, "_x_", "ax_"}};
+    for (const auto& [titles, given, expected] : cases) {
+        auto& menu = submenu("menu");
+        entry<VYRDlgSeparatorItem>(menu, "Fs");
+        std::vector<VYRDialog*> items;
+        for (const std::string& title : titles) {
+            const char mnemonic = given[items.size()];
+            items.push_back(&entry(menu, title));
+            items.back()->SetMnemonic(mnemonic == '_' ? '\0' : mnemonic);
+        }
+        show(document());
+        std::string chosen;
+        for (VYRDialog* item : items)
+            chosen += item->GetMnemonic() == '\0' ? '_' : static_cast<char>(item->GetMnemonic());
+        EXPECT_EQ(chosen, expected) << titles[0];
+    }
+}
+
+TEST_F(Menu, KeepsRadioGroupsApartAndReplaysTheChoices)
+{
+    VYRDlgSubMenu* menu = nullptr;
+    std::vector<VYRDialog*> items;
+    const auto build = [&] {
+        menu = &submenu("View");
+        items = {&entry<VYRDlgRadioItem>(*menu, "Shaded"), &entry<VYRDlgRadioItem>(*menu, "Wireframe")};
+        entry<VYRDlgSeparatorItem>(*menu, "line");
+        items.insert(items.end(), {&entry<VYRDlgRadioItem>(*menu, "Parallel"), &entry<VYRDlgCheckItem>(*menu, "Grid"),
+                                   &entry(*menu, "Fit")});
+        show(document());
+    };
+    const auto check = [&] {
+        const Names sent[] = {{"RadIModify", "RadIModify"}, {"RadIModify"}, {"RadIModify"}, {"ChkIModify"}, {"MenuIActivate"}};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(sentBy(*items[i]), sent[i]) << i;
+        user.click(cascadeOf(*menu));
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(items[i]->GetLetterObject()->GetState(), i ? VYRDlgChecked : VYRDlgUnchecked) << i;
+            EXPECT_EQ(XmToggleButtonGetState(Thing(items[i]).widget), i != 0) << i;
+        }
+        screenshot("toggles");
+        user.key("Escape");
+    };
+    capture([&] {
+        build();
+        for (const int chosen : {0, 2, 1, 1, 3, 4})
+            choose(*menu, *items[chosen]);
+        check();
+    });
+    EXPECT_SUCCEEDS(replay(build, check));
+}
+
+TEST_F(Menu, TakesAnyOtherStateAsUnchecked)
+{
+    auto& item = entry<VYRDlgCheckItem>(submenu("View"), "Grid");
+    item.SetState(VYRDlgChecked, 0);
+    item.SetState(7, 1);
+    item.SetState(7, 1);
+    EXPECT_EQ(item.GetState(), VYRDlgUnchecked);
+    EXPECT_EQ(sentBy(item), Names{"ChkIModify"});
+}
+
+TEST_F(Menu, ReusesCascadesWithoutTheirPast)
+{
+    auto* old = &submenu("Old", VYRDlgDisable);
+    auto* help = &submenu("Help", VYRDlgHelpMenu);
+    submenu("Last");
+    show(document());
+    const Widget cascade = cascadeOf(*old), helpCascade = cascadeOf(*help);
+    EXPECT_GT(areaOf(helpCascade).x, areaOf(bar()).centre().x);
+    delete help;
+    delete old;
+    settle();
+    EXPECT_FALSE(isShown(cascade));
+
+    auto& fresh = submenu("Mesh");
+    fresh.SetMnemonic('e');
+    auto& item = entry(fresh, "Refine");
+    auto& about = submenu("About", VYRDlgHelpMenu);
+    settle();
+    EXPECT_EQ(cascadeOf(fresh), cascade);
+    EXPECT_EQ(cascadeOf(about), helpCascade);
+    EXPECT_EQ(textOf(cascade), "Mesh");
+    choose(fresh, item);
+    user.key("Alt+e");
+    user.key("r");
+    EXPECT_EQ(sentBy(item), (Names{"MenuIActivate", "MenuIActivate"}));
+
+    delete &bar();
+    settle();
+    EXPECT_EQ(DlgWidgetListIgnored.count, 0);
+    EXPECT_EQ(window->GetMenuBar(), nullptr);
+    EXPECT_EQ(areaOf(find(document(), "docCa")), areaOf(shellOf(view)));
+}
+
+TEST_F(Menu, NewBarReplacesTheOldOneInDocumentsAndDialogs)
+{
+    add<VYRDlgPushButton>(0, "The contents of the dialog");
+    dialog().SetRectPosition(700, 100);
+    for (VYRDlgWindow* owner : std::initializer_list<VYRDlgWindow*>{&document(), &dialog()}) {
+        auto& first = entry<VYRDlgBarMenu>(*owner, "first");
+        entry<VYRDlgSubMenu>(first, "Old");
+        show(*owner);
+        auto& second = entry<VYRDlgBarMenu>(*owner, "second");
+        auto& menu = entry<VYRDlgSubMenu>(second, "New");
+        auto& item = entry(menu, "Item");
+        settle();
+        new VYRDlgDialog(owner, "later", 0);
+        settle();
+        EXPECT_EQ(find(*owner, "first"), nullptr);
+        EXPECT_EQ(areaOf(second).y, areaOf(shellOf(second)).y);
+        EXPECT_LE(areaOf(second).bottom(), areaOf(owner->GetLetterObject()->GetBaseWidget(0)).y);
+        choose(menu, item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+    }
+    screenshot("bars");
+}
+
+TEST_F(Menu, TornOffGrowsAndGoesWithItsLetter)
+{
+    auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+    entry(*menu, "Measure");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    ASSERT_EQ(linesOf(*menu), Names{"Measure"});
+    const x11::WidgetRef shell = shellOf(paneOf(*menu));
+    const Area before = areaOf(shell.get());
+
+    auto& item = entry(*menu, "Measure between two faces");
+    settle();
+    screenshot("tornoff");
+    EXPECT_GT(areaOf(shell.get()).height, before.height);
+    EXPECT_TRUE(areaOf(shell.get()).contains(areaOf(item)));
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+
+    delete menu;
+    settle();
+    EXPECT_FALSE(shell);
+}
+
+TEST_F(Menu, ShowsIconsAndColumns)
+{
+    installIcon("Red", 0xff0000, 22);
+    auto& menu = submenu("Parts");
+    auto& item = entry(menu, "Bolt");
+    auto& nested = entry<VYRDlgSubMenu>(menu, "Nuts");
+    item.SetIconName("Red");
+    nested.SetIconName("Red");
+    entry<VYRDlgSeparatorItem>(menu, "line");
+    for (int number = 3; number < 30; ++number)
+        entry(menu, "Part" + std::to_string(number));
+    show(document());
+    user.click(cascadeOf(menu));
+    screenshot("icons");
+    EXPECT_EQ(Picture(item).count(0xff0000), 18 * 18);
+    EXPECT_EQ(Picture(cascadeOf(nested)).count(0xff0000), 18 * 18);
+    EXPECT_LT(areaOf(paneOf(menu)).width, 2 * areaOf(item).width);
+    user.key("Escape");
+
+    auto& last = entry(menu, "Part30");
+    settle();
+    user.click(cascadeOf(menu));
+    EXPECT_GE(areaOf(last).x, areaOf(item).right());
+}
+
+TEST_F(Menu, MayBeDeletedByItsItemOrWhileOpenAndLeavesNothing)
+{
+    submenu("Keep");
+    show(document());
+    const auto popups = [] { return l_VYRDialog::GetApplicationWidget()->core.num_popups; };
+    const Cardinal before = popups();
+    for (const bool byItem : {true, false}) {
+        auto* menu = &submenu("Window");
+        auto& nested = entry<VYRDlgSubMenu>(*menu, "More");
+        auto& item = entry(nested, "Close");
+        on(item, item.GetMenuIActivateNotification(), [menu] { delete menu; });
+        settle();
+        user.click(cascadeOf(*menu));
+        user.click(cascadeOf(nested));
+        if (byItem)
+            user.click(item);
+        else
+            delete menu;
+        settle();
+        user.click(view);
+        EXPECT_EQ(sentBy(*view), Names{"PushBActivate"}) << byItem;
+        EXPECT_EQ(popups(), before);
+    }
+}
+
+TEST_F(Menu, AcceleratorsWorkUnopenedUnlessTheMenuIsDisabled)
+{
+    auto& menu = submenu("View");
+    auto& fit = entry(menu, "Fit");
+    auto& grid = entry<VYRDlgCheckItem>(menu, "Grid");
+    auto& shaded = entry<VYRDlgRadioItem>(menu, "Shaded");
+    fit.SetAcceleratorString("Ctrl+F");
+    grid.SetAcceleratorString("Ctrl+G");
+    shaded.SetAcceleratorString("F5");
+    show(document());
+    user.activate(view);
+    for (const unsigned long sensitivity : {VYRDlgDisable, VYRDlgEnable}) {
+        menu.SetSensitivity(sensitivity);
+        settle();
+        for (const char* key : {"Ctrl+f", "Ctrl+g", "Ctrl+g", "F5", "F5"})
+            user.key(key);
+    }
+    EXPECT_EQ(sentBy(fit), Names{"MenuIActivate"});
+    EXPECT_EQ(sentBy(grid), (Names{"ChkIModify", "ChkIModify"}));
+    EXPECT_EQ(sentBy(shaded), Names{"RadIModify"});
+}

@@ -2,7 +2,8 @@
 
 #include "VYRDlgMenu.h"
 
-/// The menu deletes its entries before and after each pop-up. Fill it from its visibility notification, when it is shown.
+/// The menu deletes its entries before and after each pop-up. Fill it from its visibility notification, when it is
+/// shown.
 inline constexpr unsigned long VYRDlgDynamicMenu = 0x20000;
 
 /// What button 3 shows over its father. The menus of all objects under the pointer appear as one, outermost first. The

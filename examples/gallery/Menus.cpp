@@ -81,9 +81,10 @@ VYRDlgDocument* makeDocument(VYRCommand& opener)
     document->SetRectDimensions(300, 300, 320, 520);
 
     auto& report = fillWindow(*document, "Drop a file on this window");
-    document->AddAnalyseNotificationCB(document, document->GetDroppedFileNotification(), [&report](VYRCommand*, VYRNotification* drop) {
-        report.SetTitle(static_cast<VYRDlgDroppedFileNotification*>(drop)->GetDroppedFile());
-    });
+    document->AddAnalyseNotificationCB(
+        document, document->GetDroppedFileNotification(), [&report](VYRCommand*, VYRNotification* drop) {
+            report.SetTitle(static_cast<VYRDlgDroppedFileNotification*>(drop)->GetDroppedFile());
+        });
     on(*document, document->GetWindCloseNotification(), [document] { document->SetVisibility(VYRDlgHide); });
     return document;
 }

@@ -14,7 +14,8 @@ constexpr KeySym lastLatin1 = 0xFF, unicodeKeySyms = 0x01000000;
 x11::Args entryLook(l_VYRDialog& letter)
 {
     x11::Args args = letter.fatherIs(Kind::BarMenu) ? look::colours() : look::menuColours();
-    return args.add(XmNfontList, GlobalXResources.documentFont, XmNuserData, static_cast<l_VYRDlgWidgetExpose*>(&letter));
+    return args.add(XmNfontList, GlobalXResources.documentFont, XmNuserData,
+                    static_cast<l_VYRDlgWidgetExpose*>(&letter));
 }
 
 void showMnemonic(Widget entry, const l_VYRDialog& letter)

@@ -1,12 +1,18 @@
 // The operations of other envelopes that answer a menu.
 
 #include "VYRDlgBarMenu.h"
+#include "VYRDlgBox.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgControl.h"
 #include "VYRDlgDialog.h"
 #include "VYRDlgDocument.h"
 #include "core/Envelope.h"
 #include "windows/l_VYRDlgWindow.h"
+
+VYRDlgContextualMenu* VYRDlgBox::GetContextualMenu() const
+{
+    return envelopeOf<VYRDlgContextualMenu>(toLetter(&l_VYRDialog::GetContextualMenu));
+}
 
 VYRDlgContextualMenu* VYRDlgControl::GetContextualMenu() const
 {

@@ -14,7 +14,8 @@ public:
         const char* stateName;
     };
 
-    ToggleItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style, const Traits& traits)
+    ToggleItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style,
+               const Traits& traits)
         : l_VYRDlgMenuItem(father, name, envelope, style), traits(traits)
     {
     }

@@ -5,7 +5,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgCheckItem, VYRDlgMenuItem);
 
-VYRDlgCheckItem::VYRDlgCheckItem(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgMenuItem(father, name, style)
+VYRDlgCheckItem::VYRDlgCheckItem(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgMenuItem(father, name, style)
 {
     makeLetter<l_VYRDlgCheckItem>(this, father, name, style, "l_VYRDlViCheckItem");
 }

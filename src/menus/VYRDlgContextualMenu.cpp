@@ -5,7 +5,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgContextualMenu, VYRDlgMenu);
 
-VYRDlgContextualMenu::VYRDlgContextualMenu(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgMenu(father, name, style)
+VYRDlgContextualMenu::VYRDlgContextualMenu(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgMenu(father, name, style)
 {
     makeLetter<l_VYRDlgContextualMenu>(this, father, name, style);
     if (GetLetterObject())

@@ -2,6 +2,7 @@
 
 VYR_DEFINE_CLASS(VYRDlgMenuItem, VYRDialog);
 
-VYRDlgMenuItem::VYRDlgMenuItem(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDialog(father, name, style)
+VYRDlgMenuItem::VYRDlgMenuItem(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDialog(father, name, style)
 {
 }

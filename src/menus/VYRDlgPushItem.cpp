@@ -5,7 +5,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgPushItem, VYRDlgMenuItem);
 
-VYRDlgPushItem::VYRDlgPushItem(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgMenuItem(father, name, style)
+VYRDlgPushItem::VYRDlgPushItem(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgMenuItem(father, name, style)
 {
     makeLetter<l_VYRDlgPushItem>(this, father, name, style, "l_VYRDlViPushItem");
 }

@@ -5,7 +5,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgRadioItem, VYRDlgMenuItem);
 
-VYRDlgRadioItem::VYRDlgRadioItem(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgMenuItem(father, name, style)
+VYRDlgRadioItem::VYRDlgRadioItem(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgMenuItem(father, name, style)
 {
     makeLetter<l_VYRDlgRadioItem>(this, father, name, style, "l_VYRDlViRadioItem");
 }

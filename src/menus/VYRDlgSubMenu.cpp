@@ -5,7 +5,8 @@
 
 VYR_DEFINE_CLASS(VYRDlgSubMenu, VYRDlgMenu);
 
-VYRDlgSubMenu::VYRDlgSubMenu(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgMenu(father, name, style)
+VYRDlgSubMenu::VYRDlgSubMenu(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgMenu(father, name, style)
 {
     makeLetter<l_VYRDlgSubMenu>(this, father, name, style, "l_VYRDlViSubMenu");
 }

@@ -1,10 +1,10 @@
 #include "core/l_VYRDialog.h"
 
+#include "VYRDlgDialog.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
 #include "document/l_VYRDlgDocument.h"
 #include "menus/l_VYRDlgContextualMenu.h"
-#include "VYRDlgDialog.h"
 
 #include <utility>
 

@@ -10,7 +10,8 @@ public:
     void Build() override;
     void update(unsigned long flags) override;
 
-    /// Keeps the cascade button of a deleted submenu for the next one. It takes no clicks, and the next update hides it.
+    /// Keeps the cascade button of a deleted submenu for the next one. It takes no clicks, and the next update hides
+    /// it.
     void PutCascadeButtonBank(Widget cascade);
     /// Takes the first free cascade of that sort out of the bank; null when there is none.
     Widget GetCascadeButtonBank(char help);

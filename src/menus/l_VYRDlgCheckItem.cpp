@@ -4,7 +4,8 @@
 
 #include <Xm/ToggleB.h>
 
-l_VYRDlgCheckItem::l_VYRDlgCheckItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style)
+l_VYRDlgCheckItem::l_VYRDlgCheckItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope,
+                                     unsigned long style)
     : ToggleItem(father, name, envelope, style,
                  {XmN_OF_MANY, "VYRDlgCheckItem", VYRDlgChkIModifyNotification::ClassName(), "state"})
 {

@@ -42,7 +42,8 @@ public:
     {
         const VYRUnicodeString& title = entry.GetTitle();
         for (int index = 0; index < title.GetLengthInChar(); ++index)
-            if (const VYRUnicodeChar character = title[index]; character != ' ' && character != '.' && reserve(character))
+            if (const VYRUnicodeChar character = title[index];
+                character != ' ' && character != '.' && reserve(character))
                 return entry.SetMnemonic(character);
     }
 

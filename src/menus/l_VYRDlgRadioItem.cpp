@@ -2,7 +2,8 @@
 
 #include "VYRDlgNotifications.h"
 
-l_VYRDlgRadioItem::l_VYRDlgRadioItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style)
+l_VYRDlgRadioItem::l_VYRDlgRadioItem(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope,
+                                     unsigned long style)
     : ToggleItem(father, name, envelope, style,
                  {XmONE_OF_MANY, "VYRDlgRadioItem", VYRDlgRadIModifyNotification::ClassName(), "_state"})
 {

@@ -24,8 +24,8 @@ void runDragSource(const char* text)
     offered = text;
     XtAppContext context = nullptr;
     int argc = 0;
-    const Widget shell = XtVaAppInitialize(&context, "Source", nullptr, 0, &argc, nullptr, nullptr, XmNx, 800, XmNy, 100,
-                                           XmNwidth, 100, XmNheight, 100, nullptr);
+    const Widget shell = XtVaAppInitialize(&context, "Source", nullptr, 0, &argc, nullptr, nullptr, XmNx, 800, XmNy,
+                                           100, XmNwidth, 100, XmNheight, 100, nullptr);
     // Motif's other protocol grabs the server, under which the test could not watch the program.
     x11::set(XmGetXmDisplay(XtDisplay(shell)), XmNdragInitiatorProtocolStyle, XmDRAG_DYNAMIC);
     const Widget area = x11::create(xmDrawingAreaWidgetClass, shell, "area");

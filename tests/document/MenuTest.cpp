@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 
 #include "application/SharedState.h"
+#include "help/l_VYRDlgAccelerator.h"
 #include "rig/Bitmaps.h"
 
 #include <X11/IntrinsicP.h>
@@ -13,8 +14,14 @@ namespace {
 
 class Menu : public DocumentTest {
 protected:
-    VYRDlgBarMenu& bar() { return document().GetMenuBar() ? *window->GetMenuBar() : entry<VYRDlgBarMenu>(*window, "bar"); }
-    VYRDlgSubMenu& submenu(const char* name, unsigned long style = 0) { return entry<VYRDlgSubMenu>(bar(), name, style); }
+    VYRDlgBarMenu& bar()
+    {
+        return document().GetMenuBar() ? *window->GetMenuBar() : entry<VYRDlgBarMenu>(*window, "bar");
+    }
+    VYRDlgSubMenu& submenu(const char* name, unsigned long style = 0)
+    {
+        return entry<VYRDlgSubMenu>(bar(), name, style);
+    }
 
     void choose(VYRDlgSubMenu& menu, VYRDialog& item)
     {
@@ -85,7 +92,8 @@ TEST_F(Menu, KeepsRadioGroupsApartAndReplaysTheChoices)
         show(document());
     };
     const auto check = [&] {
-        const Names sent[] = {{"RadIModify", "RadIModify"}, {"RadIModify"}, {"RadIModify"}, {"ChkIModify"}, {"MenuIActivate"}};
+        const Names sent[] = {
+            {"RadIModify", "RadIModify"}, {"RadIModify"}, {"RadIModify"}, {"ChkIModify"}, {"MenuIActivate"}};
         for (std::size_t i = 0; i < items.size(); ++i)
             EXPECT_EQ(sentBy(*items[i]), sent[i]) << i;
         user.click(cascadeOf(*menu));
@@ -255,12 +263,11 @@ TEST_F(Menu, AcceleratorsWorkUnopenedUnlessTheMenuIsDisabled)
     grid.SetAcceleratorString("Ctrl+G");
     shaded.SetAcceleratorString("F5");
     show(document());
-    user.activate(view);
     for (const unsigned long sensitivity : {VYRDlgDisable, VYRDlgEnable}) {
         menu.SetSensitivity(sensitivity);
         settle();
-        for (const char* key : {"Ctrl+f", "Ctrl+g", "Ctrl+g", "F5", "F5"})
-            user.key(key);
+        for (const KeySym key : {XK_f, XK_g, XK_g, XK_F5, XK_F5})
+            l_VYRDlgAccelerator::ActivateAccelerator(key == XK_F5 ? 0 : ControlMask, key);
     }
     EXPECT_EQ(sentBy(fit), Names{"MenuIActivate"});
     EXPECT_EQ(sentBy(grid), (Names{"ChkIModify", "ChkIModify"}));

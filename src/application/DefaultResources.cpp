@@ -5,12 +5,29 @@
 #include "x11/Resources.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 void defaultResources::addFont(Widget shell, bool smooth)
 {
     const char* file = smooth ? "resources/SmoothText.ad" : "resources/BitmapText.ad";
     XrmDatabase database = XtScreenDatabase(XtScreen(shell));
     XrmCombineFileDatabase(VYRMakePath(VYRDataDirectory(), file), &database, False);
+}
+
+void defaultResources::addTextKeys(Widget shell)
+{
+    std::string table = "#override Ctrl<Key>x: cut-clipboard()\n"
+                        "Ctrl<Key>c: copy-clipboard()\n"
+                        "Ctrl<Key>v: paste-clipboard()\n";
+    for (const char letter : std::string_view("abdefghijklmnopqrstuwyz"))
+        table += std::string("Ctrl<Key>") + letter + ":\n";
+
+    XrmDatabase defaults = nullptr;
+    for (const char* resource : {"*XmText.baseTranslations", "*XmTextField.baseTranslations"})
+        XrmPutStringResource(&defaults, resource, table.c_str());
+    XrmDatabase database = XtScreenDatabase(XtScreen(shell));
+    XrmCombineDatabase(defaults, &database, False);
 }
 
 void defaultResources::spreadLook(Widget shell, Colormap colormap)

@@ -137,6 +137,12 @@ void VYRInteractiveApplication::SetDialogBoxBottom(const VYRString& name)
         letter->SetDialogBoxBottom(name);
 }
 
+void VYRInteractiveApplication::SetSplashScreen(VYRString& path)
+{
+    if (activeLetter())
+        letter->SetSplashScreen(path);
+}
+
 void VYRInteractiveApplication::SetAutomaticContextualHelp()
 {
     if (activeLetter())

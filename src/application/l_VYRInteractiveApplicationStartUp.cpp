@@ -6,6 +6,7 @@
 #include "application/DefaultResources.h"
 #include "application/ErrorHandlers.h"
 #include "application/HostShell.h"
+#include "application/SplashScreen.h"
 #include "application/XtEventLoop.h"
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
@@ -119,6 +120,11 @@ void l_VYRInteractiveApplication::BuildApplicationEnvironment(int count, char** 
 
     openDisplay();
     InitialisationsDiverses();
+    VYRUnicodeString commandLine;
+    for (const VYRUnicodeString& argument : GetArgs())
+        commandLine += argument;
+    if (IsSplashScreenToBeLaunched(commandLine))
+        LaunchSplashScreen();
     envelope->VYRApplication::BuildApplicationEnvironment(argc, argv, envp);
 }
 
@@ -153,9 +159,11 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     loadLookResources();
     InitPixmapBackground();
     InitActions();
+    defaultResources::addTextKeys(topLevel);
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();
+    l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);
 }

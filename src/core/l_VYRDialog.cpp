@@ -160,6 +160,7 @@ void l_VYRDialog::Destroy(unsigned char really)
     if (destroyed)
         return;
 
+    BulleDestroy();
     forEachChild([really](l_VYRDialog& child) { child.Destroy(really); });
     if (father && father->layoutManager)
         father->layoutManager->disconnect(this);

@@ -6,6 +6,7 @@
 #include "x11/Private.h"
 #include "x11/Resources.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <Xm/BulletinBP.h>
 #include <Xm/DropSMgr.h>
@@ -14,7 +15,6 @@
 #include <Xm/VendorSEP.h>
 
 #include <list>
-#include <span>
 #include <utility>
 
 namespace {
@@ -26,18 +26,10 @@ Widget nearestOfClass(Widget widget, WidgetClass wanted)
     return widget;
 }
 
-std::span<Widget> childrenOf(Widget widget)
-{
-    if (!XtIsComposite(widget))
-        return {};
-    const CompositePart& part = reinterpret_cast<CompositeWidget>(widget)->composite;
-    return {part.children, part.num_children};
-}
-
 template <class Visit>
 void visitChildrenFirst(Widget widget, Visit visit)
 {
-    for (const Widget child : childrenOf(widget))
+    for (const Widget child : x11::childrenOf(widget))
         visitChildrenFirst(child, visit);
     visit(widget);
 }
@@ -144,7 +136,7 @@ void inheritSensitivity(Widget widget)
     if (widget->core.ancestor_sensitive == inherited)
         return;
     x11::set(widget, XmNancestorSensitive, inherited);
-    for (const Widget child : childrenOf(widget))
+    for (const Widget child : x11::childrenOf(widget))
         inheritSensitivity(child);
 }
 

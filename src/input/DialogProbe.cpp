@@ -46,11 +46,10 @@ Widget widgetAtPoint(Display* display, Window window, int x, int y)
     return nullptr;
 }
 
-void callNearestHelp(Widget widget, int reason)
+void callNearestHelp(Widget widget, int reason, XEvent event)
 {
     while (widget && XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackHasSome)
         widget = XtParent(widget);
-    XEvent event{};
     XmAnyCallbackStruct call{reason, &event};
     if (widget)
         XtCallCallbacks(widget, XmNhelpCallback, &call);

@@ -6,8 +6,8 @@
 /// coordinates of the window's parent. It costs round trips for every window passed: not for use at every motion.
 Widget widgetAtPoint(Display* display, Window window, int x, int y);
 
-/// Calls the help callbacks of the widget, or of its nearest ancestor that has any, with a reason and an empty event.
-void callNearestHelp(Widget widget, int reason);
+/// Calls the help callbacks of the widget, or of its nearest ancestor that has any, with a reason and an event.
+void callNearestHelp(Widget widget, int reason, XEvent event = {});
 
 /// With this reason a dialog object's help callback only names the object, through SetCurrentDropDialog.
 inline constexpr int probeReason = 9;

@@ -3,7 +3,11 @@
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
+#include "help/HelpShell.h"
+#include "help/l_VYRDlgAccelerator.h"
+#include "input/KeyFilter.h"
 
+#include <X11/keysym.h>
 #include <Xm/CascadeB.h>
 #include <Xm/List.h>
 #include <Xm/RowColumn.h>
@@ -15,8 +19,6 @@
 namespace {
 
 using Application = l_VYRInteractiveApplication;
-
-enum class Verdict { Continue, Dispatch, Swallow };
 
 /// An event on its way through the filters. Its widget is null when the window has none or it is being destroyed.
 struct Incoming {
@@ -164,6 +166,17 @@ Verdict dropDisabledMdiPress(const Incoming& in)
     return Verdict::Swallow;
 }
 
+/// In an MDI application the more-information line stands for F1, whose command can read the help's identifier.
+Verdict dismissLongHelp(const Incoming& in)
+{
+    if (in.event.type != ButtonPress || !HelpShell)
+        return Verdict::Continue;
+    if (VYRDlgClientMDIWidget && LongHelpOwner && !LongHelpOwner->GetLongHelpId().IsNull() && isMoreInfoLine(in.widget))
+        l_VYRDlgAccelerator::ActivateAccelerator(0, XK_F1);
+    closeHelpShell();
+    return Verdict::Continue;
+}
+
 Widget mdiFrameOf(Widget widget)
 {
     for (; x11::isLive(widget) && !XtIsShell(widget); widget = XtParent(widget)) {
@@ -186,6 +199,11 @@ Verdict activateMdiChild(const Incoming& in)
         XtDispatchEvent(&copy);
     }
     return Verdict::Dispatch;
+}
+
+Verdict filterKeys(const Incoming& in)
+{
+    return filterKey(in.event);
 }
 
 bool concernsButton1(const XEvent& event)
@@ -225,7 +243,7 @@ int l_VYRInteractiveApplication::PreProcessEvent(XEvent* event)
         return 0;
     for (const auto filter : {dropIgnoredWidgets, trackListButton, trackSharedScrollBar, redirectSpaceMouse,
                               dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner,
-                              announceCrossings, dropDisabledMdiPress, activateMdiChild}) {
+                              announceCrossings, dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
         // Looked up afresh, for a filter may have destroyed it.
         const Widget widget = XtWindowToWidget(event->xany.display, event->xany.window);
         const Verdict verdict = filter({*this, *event, x11::isLive(widget) ? widget : nullptr});

@@ -41,6 +41,11 @@ int VYRDlgWindow::IsMinimized() const
     return toLetter(&l_VYRDlgWindow::IsMinimized);
 }
 
+void VYRDlgWindow::QueryHelpOnContext()
+{
+    toLetter(&l_VYRDlgWindow::QueryHelpOnContext);
+}
+
 void VYRDlgWindow::SetFullScreen(int on)
 {
     toLetter(&l_VYRDlgWindow::SetFullScreen, on);

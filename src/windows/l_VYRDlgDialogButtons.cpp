@@ -309,6 +309,8 @@ void l_VYRDlgDialog::closeSelected()
 void l_VYRDlgDialog::helpSelected()
 {
     response = Response::Help;
-    if (!l_VYRInteractiveApplication::fAutomaticContextualHelp)
+    if (l_VYRInteractiveApplication::fAutomaticContextualHelp)
+        QueryHelpOnContext();
+    else
         Advise(sharedNotification<VYRDlgDiaHELPNotification>());
 }

@@ -312,6 +312,12 @@ l_VYRDialog* l_VYRDlgWindow::builtFocusChild() const
     return isLiving(focusChild) && focusChild->built && focusChild->isWithin(this) ? focusChild : nullptr;
 }
 
+void l_VYRDlgWindow::QueryHelpOnContext()
+{
+    if (theApplication())
+        theApplication()->QueryHelpOnContext(this);
+}
+
 void l_VYRDlgWindow::setKeyboardFocus()
 {
     l_VYRDialog* target = builtFocusChild() ? focusChild : GetFirstEditable();

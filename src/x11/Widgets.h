@@ -2,7 +2,12 @@
 
 #include <X11/Intrinsic.h>
 
+#include <span>
+
 namespace x11 {
+
+/// Valid until a child is made or destroyed; empty for null and for a widget that is no composite.
+std::span<Widget> childrenOf(Widget widget);
 
 /// The nearest shell, the widget itself included; null for null.
 inline Widget shellOf(Widget widget)

@@ -1,0 +1,80 @@
+// Context help and easy warnings.
+
+#include "application/l_VYRInteractiveApplication.h"
+
+#include "core/l_VYRDialog.h"
+#include "help/HelpShell.h"
+#include "input/DialogProbe.h"
+#include "windows/PowerInputBar.h"
+#include "x11/Pointer.h"
+#include "x11/Timer.h"
+#include "x11/Widgets.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int easyWarningsKept = 6;
+
+void showEasyWarning(l_VYRDialog* window, const VYRUnicodeString& text)
+{
+    if (!window)
+        return;
+    window->SetPrivateEasyWarning(text);
+    window->PrivateEasyWarning();
+}
+
+} // namespace
+
+void l_VYRInteractiveApplication::QueryHelpOnContext(l_VYRDlgWindow*)
+{
+    if (envelope->IsCapture()) {
+        std::fputs("Help On Context is not available for Record\n", stderr);
+        std::fflush(stderr);
+        return;
+    }
+    static x11::Timer timer;
+    static bool isRequested = false;
+    if (envelope->IsReplay() || !appContext || std::exchange(isRequested, true))
+        return;
+    // By then the menu or button that asked has let go of the pointer.
+    timer.start(std::chrono::milliseconds(50), [this] {
+        ContextHelpTimeOut();
+        isRequested = false;
+    });
+}
+
+void l_VYRInteractiveApplication::ContextHelpTimeOut()
+{
+    const x11::PointerState pointer = x11::queryPointer(display);
+    const x11::WidgetRef shell = x11::shellOf(widgetAtPoint(display, DefaultRootWindow(display), pointer.x, pointer.y));
+    if (!shell)
+        return;
+    closeHelpShell();
+    if (!x11::isLive(shell))
+        return;
+    XEvent event{};
+    const Widget picked = XmTrackingEvent(shell, questionCursor, False, &event);
+    callNearestHelp(picked, XmCR_HELP, event);
+}
+
+void l_VYRInteractiveApplication::SetEasyWarning(const VYRUnicodeString& text, const VYRUnicodeString&)
+{
+    showEasyWarning(firstWindow(), text);
+    PowerInputBar::PrivateSetEasyWarningEnable();
+
+    easyWarningHistory.Append(text);
+    easyWarningHistory.RemoveDuplicates();
+    if (easyWarningHistory.Size() > easyWarningsKept)
+        easyWarningHistory.RemovePosition(1);
+}
+
+void l_VYRInteractiveApplication::DisplayEasyWarningHistory()
+{
+    VYRUnicodeString newestFirst;
+    for (int position = easyWarningHistory.Size(); position >= 1; --position)
+        newestFirst += easyWarningHistory[position] + (position > 1 ? "\n\n" : "");
+    if (!newestFirst.IsNull())
+        showEasyWarning(firstWindow(), newestFirst);
+}

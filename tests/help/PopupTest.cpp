@@ -1,0 +1,208 @@
+#include "help/HelpTest.h"
+
+#include "VYRDlgLabel.h"
+#include "windows/l_VYRDlgDialog.h"
+
+#include <Xm/DrawingA.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using HelpPopups = HelpTest;
+
+TEST_F(HelpPopups, TooltipWaitsOnceAndFollowsThePointerWithTheStatusBar)
+{
+    auto& document = newDocument();
+    auto& save = place<VYRDlgPushButton>(document, "Save", 0, 0);
+    auto& print = place<VYRDlgPushButton>(document, "Print", 0, 1, VYRDlgDisable);
+    save.SetShortHelp("Save the part");
+    save.SetAcceleratorString("Ctrl+S");
+    save.SetHelp("Writes the part to its file");
+    save.SetPowerInputHelp("c:save");
+    print.SetShortHelp("Print");
+    show(document);
+    auto& bar = *new LabelBar(document);
+
+    const auto entered = Clock::now();
+    user.moveTo(save);
+    EXPECT_EQ(textOf(bar.message), "Writes the part to its file");
+    EXPECT_EQ(textOf(bar.prompt), "c:save");
+    ASSERT_TRUE(eventually([&] { return popup(); }));
+    EXPECT_GE(Clock::now() - entered, 600ms);
+    settle();
+    screenshot("help-tooltip");
+    EXPECT_EQ(popupText(), "Save the part (Ctrl+S)");
+    EXPECT_EQ(popupArea().y, areaOf(save).centre().y + 15);
+
+    user.moveTo(print);
+    EXPECT_EQ(popupText(), "Print");
+    EXPECT_EQ(textOf(bar.message), "Ready");
+    EXPECT_EQ(textOf(bar.prompt), "Command");
+
+    user.moveTo(Point{900, 900});
+    EXPECT_FALSE(popup());
+    user.pause(520ms);
+    user.moveTo(print);
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(HelpPopups, TooltipEndsWithAPressOrWithItsObject)
+{
+    auto& pressed = add<VYRDlgPushButton>();
+    auto& deleted = add<VYRDlgLabel>();
+    pressed.SetShortHelp("One");
+    deleted.SetShortHelp("Two");
+    settle();
+
+    user.moveTo(pressed);
+    ASSERT_TRUE(eventually([&] { return popup(); }));
+    user.click(pressed);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(sentBy(pressed), activated);
+
+    user.moveTo(deleted);
+    delete &deleted;
+    user.pause(700ms);
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(HelpPopups, StayOnTheScreen)
+{
+    auto& button = show<VYRDlgPushButton>();
+    const Area screen = areaOf(observer(), DefaultRootWindow(observer()));
+    const auto showAt = [&](Point pointer, const std::string& text) {
+        user.moveTo(pointer);
+        button.SetShortHelp(text);
+        letterOf(&button)->BulleDestroy();
+        letterOf(&button)->BulleTimeOut();
+        settle();
+        return popupArea();
+    };
+
+    const Point corner = screen.at(screen.width - 3, screen.height - 3);
+    const Area inCorner = showAt(corner, "A tooltip in the corner");
+    EXPECT_EQ(inCorner.right(), screen.right());
+    EXPECT_EQ(inCorner.bottom(), corner.y - 5);
+    EXPECT_EQ(showAt({2, 2}, "A tooltip in the other corner").x, 0);
+
+    std::string huge;
+    for (int line = 0; line < 100; ++line)
+        huge += std::string(200, 'W') + "\n";
+    EXPECT_EQ(showAt(screen.centre(), huge), screen);
+}
+
+TEST_F(HelpPopups, HelpKeyShowsTheNearestLongHelpOrNotifies)
+{
+    auto& frame = add<VYRDlgFrame>(VYRDlgGridLayout);
+    auto& button = place<VYRDlgPushButton>(frame, "Mesh", 0, 0);
+    settle();
+    user.click(button);
+    sentBy(button);
+
+    user.key("F1");
+    EXPECT_EQ(sentBy(button), Names{"Help"});
+    EXPECT_FALSE(popup());
+
+    frame.SetLongHelp("Cuts the part\ninto elements");
+    pressAfresh("F1");
+    EXPECT_EQ(popupText(), "Cuts the part\ninto elements");
+    EXPECT_EQ(popupArea().centre(), areaOf(button).centre());
+    user.click(popup());
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(sentBy(button), Names{});
+}
+
+TEST_F(HelpPopups, MoreInformationRunsF1WithTheIdentifierInMDI)
+{
+    auto& button = add<VYRDlgPushButton>();
+    auto& manual = show<VYRDlgPushButton>();
+    button.SetLongHelp("Cuts the part into elements.\nFiner meshes take longer to solve.");
+    button.SetLongHelpId("mesh.size");
+    user.click(button);
+    user.key("F1");
+    screenshot("help-long");
+    const Widget line = find(popup(), "MoreInfo");
+    EXPECT_EQ(textOf(line), "More info...");
+    EXPECT_TRUE(popupArea().contains(areaOf(line)));
+
+    manual.SetAcceleratorString("F1");
+    VYRDlgClientMDIWidget = x11::create(xmDrawingAreaWidgetClass, letterOf(&dialog())->GetBaseWidget(0), "client");
+    user.click(line);
+    EXPECT_EQ(sentBy(manual), activated);
+    EXPECT_EQ(application().GetCurrentLongHelpId(), "mesh.size");
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(HelpPopups, LongHelpCanBeClosedDuringABlockingDisplay)
+{
+    auto& box = *new VYRDlgDialog(&application(), "box", VYRDlgOKCancelButtons | VYRDlgGridLayout | VYRDlgAutoResize);
+    auto& button = place<VYRDlgPushButton>(box, "Mesh", 0, 0);
+    button.SetLongHelp("Cuts the part");
+    startBlocking([&] { static_cast<l_VYRDlgDialog*>(letterOf(&box))->DisplayBlocked(); });
+    user.click(button);
+    user.key("F1");
+    user.click(popup());
+    EXPECT_FALSE(popup());
+    user.click(findLabelled(box, "OK"));
+}
+
+TEST_F(HelpPopups, AutomaticContextHelpRunsTheHelpOfWhatIsPicked)
+{
+    auto& box = *new VYRDlgDialog(&application(), "box",
+                                  VYRDlgOKButton | VYRDlgHelpButton | VYRDlgGridLayout | VYRDlgAutoResize);
+    auto& button = place<VYRDlgPushButton>(box, "Mesh", 0, 0);
+    button.SetLongHelp("Cuts the part");
+    application().SetAutomaticContextualHelp();
+    show(box);
+
+    user.moveTo(findLabelled(box, "Help"));
+    const ShownCursor usual;
+    user.click(findLabelled(box, "Help"));
+    box.QueryHelpOnContext();
+    ASSERT_TRUE(eventually([&] { return ShownCursor().pixels != usual.pixels; }));
+    user.click(button);
+    EXPECT_EQ(popupText(), "Cuts the part");
+    EXPECT_EQ(sentBy(box), Names{});
+    EXPECT_EQ(sentBy(button), Names{});
+
+    user.pause(100ms);
+    user.click(popup());
+    EXPECT_FALSE(popup()) << "a second pick has taken the click";
+}
+
+TEST_F(HelpPopups, ContextHelpIsRefusedDuringACapture)
+{
+    const Outcome outcome = inNewProcess(
+        [&] {
+            auto& button = show<VYRDlgPushButton>();
+            user.moveTo(button);
+            dialog().QueryHelpOnContext();
+            user.pause(100ms);
+            user.click(button);
+            EXPECT_EQ(sentBy(button), activated);
+        },
+        {{"VYR_CAPTURE", recordFile()}});
+    EXPECT_SUCCEEDS(outcome);
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Help On Context is not available for Record\n"));
+}
+
+TEST_F(HelpPopups, EasyWarningsKeepTheLastSixDifferentTexts)
+{
+    auto& document = newDocument();
+    show(document);
+    VYRDlgClientMDIWidget = letterOf(&document)->GetBaseWidget(0);
+    for (const char* text : {"1", "2", "3", "4", "3", "5", "6", "The seventh"})
+        theApplication()->SetEasyWarning(text, "");
+    settle();
+    EXPECT_EQ(popupText(), "The seventh");
+    EXPECT_EQ(PowerInputBar::_EasyWarningButtonSensitivity, 1);
+    EXPECT_NEAR(popupArea().right(), areaOf(VYRDlgClientMDIWidget.get()).right() - 10, 5);
+
+    theApplication()->DisplayEasyWarningHistory();
+    settle();
+    EXPECT_EQ(popupText(), "The seventh\n\n6\n\n5\n\n4\n\n3\n\n2");
+    user.click(areaOf(document).at(20, 20));
+    EXPECT_FALSE(popup());
+}
+
+} // namespace

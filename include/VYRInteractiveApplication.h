@@ -63,8 +63,8 @@ class VYRInteractiveApplication : public VYRApplication {
     void SetApplicationLogo(const VYRString& name);
     void SetApplicationBackground(const VYRString& name);
     void SetDialogBoxBottom(const VYRString& name);
-    /// Shows a picture, named as an icon is, for five seconds or until it is clicked, once in a process. It returns after
-    /// the first second.
+    /// Shows a picture, named as an icon is, for five seconds or until it is clicked, once in a process. It returns
+    /// after the first second.
     void SetSplashScreen(VYRString& path);
 
     /// While it is set, the Help button of a dialog or file box starts context help instead of notifying.

@@ -103,8 +103,8 @@ bool isTurnedOff()
 int IsSplashScreenToBeLaunched(VYRUnicodeString& arguments)
 {
     arguments.ToLower();
-    for (const char* token : {"regserver", "-h", "/h", "-help", "/help", "-?", "/?", "-embedding", "/embedding",
-                              "-batch", "/batch"}) {
+    for (const char* token :
+         {"regserver", "-h", "/h", "-help", "/help", "-?", "/?", "-embedding", "/embedding", "-batch", "/batch"}) {
         if (arguments.SearchSubString(token) >= 0)
             return 0;
     }

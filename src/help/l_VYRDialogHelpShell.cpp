@@ -55,8 +55,9 @@ Widget createShell(Widget owner)
     // While a dialog is modal, Xt gives clicks only to what lies below it, and the pop-up has to get the one that
     // closes it.
     const bool belowOwner = x11::isLive(owner) && VYRDlgAModalWindowIsDisplayed();
-    const x11::Args args(XmNmwmDecorations, 0, XmNmwmFunctions, 0, XmNborderWidth, border, XmNvisual, VYRDialogShortHelpOvlVisual, XmNdepth,
-                         VYRDialogShortHelpOvlDepth, XmNcolormap, VYRDialogShortHelpOvlColormap);
+    const x11::Args args(XmNmwmDecorations, 0, XmNmwmFunctions, 0, XmNborderWidth, border, XmNvisual,
+                         VYRDialogShortHelpOvlVisual, XmNdepth, VYRDialogShortHelpOvlDepth, XmNcolormap,
+                         VYRDialogShortHelpOvlColormap);
     return XtCreatePopupShell("HelpShell", overrideShellWidgetClass,
                               belowOwner ? x11::shellOf(owner) : l_VYRDialog::GetApplicationWidget(), args.data(),
                               args.size());
@@ -80,15 +81,14 @@ Contents createPlainContents(Widget shell, const VYRUnicodeString& text)
 
 Contents createContentsWithMoreInfo(Widget shell, const VYRUnicodeString& text)
 {
-    const Widget form =
-        x11::create(xmFormWidgetClass, shell, "LongHelpAndMoreInfo", XmNbackground, VYRDialogShortHelpOvlBackground,
-                    XmNforeground, VYRDialogShortHelpOvlForeground, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                    XmNshadowThickness, 0);
+    const Widget form = x11::create(xmFormWidgetClass, shell, "LongHelpAndMoreInfo", XmNbackground,
+                                    VYRDialogShortHelpOvlBackground, XmNforeground, VYRDialogShortHelpOvlForeground,
+                                    XmNmarginWidth, 0, XmNmarginHeight, 0, XmNshadowThickness, 0);
     const bool isLocalised = Static && !Static->moreInfoLabel.IsNull();
     const Widget help = createLabel(form, "LongHelp", text);
-    const Widget link = createLabel(form, moreInfoName,
-                                    isLocalised ? Static->moreInfoLabel : "Click for more information ...",
-                                    VYRDialogMoreInfoOvlForeground);
+    const Widget link =
+        createLabel(form, moreInfoName, isLocalised ? Static->moreInfoLabel : "Click for more information ...",
+                    VYRDialogMoreInfoOvlForeground);
     const BSize upper = x11::sizeOf(help), lower = x11::sizeOf(link);
 
     x11::set(help, XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,

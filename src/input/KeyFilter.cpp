@@ -8,6 +8,7 @@
 #include "document/l_VYRDlgDocument.h"
 #include "help/l_VYRDlgAccelerator.h"
 #include "input/KeyTargets.h"
+#include "menus/l_VYRDlgContextualMenu.h"
 #include "windows/PowerInputBar.h"
 #include "windows/l_VYRDlgDialog.h"
 #include "x11/Focus.h"
@@ -162,6 +163,11 @@ Verdict useClipboard(Key& key)
     return Verdict::Swallow;
 }
 
+Verdict dropHelpInContextualMenu(Key& key)
+{
+    return key.is(XK_F1) && currentCtx ? Verdict::Swallow : Verdict::Continue;
+}
+
 /// Motif's own actions would move one column of the list and leave the others behind.
 Verdict dropListNavigation(Key& key)
 {
@@ -248,7 +254,9 @@ Verdict tabThroughEditors(Key& key)
 
     const bool backwards = key.is(XK_ISO_Left_Tab) || (key.event.state & ShiftMask);
     const auto index = std::ranges::find(editList, currentEditWidget.get()) - editList.begin() + (backwards ? -1 : 1);
-    currentEditWidget = index < 0 ? editList.back() : index >= std::ssize(editList) ? editList.front() : editList[index];
+    currentEditWidget = index < 0                       ? editList.back()
+                        : index >= std::ssize(editList) ? editList.front()
+                                                        : editList[index];
 
     // A shell that is left behind keeps its focus widget, for Motif would not give that the keys a second time.
     if (currentEditWidget != key.focusWidget && x11::shellOf(currentEditWidget) == key.focusShell)
@@ -361,9 +369,9 @@ Verdict filterPress(Key key)
         return Verdict::Dispatch;
     key.focusWidget = XmGetFocusWidget(key.focusShell);
 
-    for (const auto rule : {startDialogChecker, selectAll, useClipboard, dropListNavigation,
-                            browseHistory, swapReturn, passInactiveDelete, navigateViewer, steerFocusInMDI,
-                            runAccelerator, rememberKey}) {
+    for (const auto rule :
+         {startDialogChecker, selectAll, useClipboard, dropHelpInContextualMenu, dropListNavigation, browseHistory,
+          swapReturn, passInactiveDelete, navigateViewer, steerFocusInMDI, runAccelerator, rememberKey}) {
         if (const Verdict verdict = rule(key); verdict != Verdict::Continue)
             return verdict;
     }

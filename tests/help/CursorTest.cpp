@@ -69,7 +69,7 @@ TEST_F(Cursors, InvalidPicturesAreRefused)
     application();
     const std::string wide(33, '*');
     const std::tuple<int, int, int, int, const char*> cases[] = {
-        {0, 1, 0, 0, "*"},  {33, 1, 0, 0, wide.c_str()}, {1, 33, 0, 0, wide.c_str()}, {2, 1, 2, 0, "**"},
+        {0, 1, 0, 0, "*"},   {33, 1, 0, 0, wide.c_str()}, {1, 33, 0, 0, wide.c_str()}, {2, 1, 2, 0, "**"},
         {2, 1, 0, -1, "**"}, {2, 1, 0, 0, "*x"},          {2, 2, 0, 0, "**"},          {1, 1, 0, 0, nullptr},
     };
     for (const auto& [width, height, x, y, image] : cases)

@@ -18,9 +18,9 @@ class Idle : public Program {
 protected:
     void SetUp() override { start(); }
 
-    Probe* addWindow(const char* name)
+    PlainLetter* addWindow(const char* name)
     {
-        auto* window = new Probe(name);
+        auto* window = new PlainLetter(name);
         letter->AddWindow(window);
         return window;
     }
@@ -40,8 +40,8 @@ protected:
 
 TEST_F(Idle, ManyRequestsGiveOneStepWhichZombifiesDeletesUpdatesAndManages)
 {
-    Probe* window = addWindow("window");
-    auto* doomed = new Probe("doomed");
+    PlainLetter* window = addWindow("window");
+    auto* doomed = new PlainLetter("doomed");
     letter->AddDialogToManage(window);
     letter->AddObjectToBeZombified(doomed);
     letter->AddDestroyObject(doomed);
@@ -52,35 +52,36 @@ TEST_F(Idle, ManyRequestsGiveOneStepWhichZombifiesDeletesUpdatesAndManages)
     for (int i = 0; i < 10; ++i)
         letter->registerDifferUpdate();
     rig::settle();
-    EXPECT_THAT(Probe::takeNotes(), ElementsAre("window.zombify", "doomed.delete", "window.update0", "window.manage"));
+    EXPECT_THAT(PlainLetter::takeNotes(),
+                ElementsAre("window.zombify", "doomed.delete", "window.update0", "window.manage"));
 }
 
 TEST_F(Idle, BusyLettersWaitForALaterStep)
 {
-    Probe* zombies[] = {addWindow("first"), addWindow("second"), addWindow("third")};
-    auto* doomed = new Probe("doomed");
+    PlainLetter* zombies[] = {addWindow("first"), addWindow("second"), addWindow("third")};
+    auto* doomed = new PlainLetter("doomed");
     {
         const l_VYRDialog::KeepAlive busyZombie(*zombies[1]), busyDoomed(*doomed);
-        for (Probe* zombie : zombies)
+        for (PlainLetter* zombie : zombies)
             letter->AddObjectToBeZombified(zombie);
         letter->AddDestroyObject(doomed);
         rig::settle();
-        EXPECT_THAT(Probe::takeNotes("y"), ElementsAre("first.zombify", "third.zombify"));
+        EXPECT_THAT(PlainLetter::takeNotes("y"), ElementsAre("first.zombify", "third.zombify"));
     }
     runIdleStep();
-    EXPECT_THAT(Probe::takeNotes(), testing::IsSupersetOf({"second.zombify", "doomed.delete"}));
+    EXPECT_THAT(PlainLetter::takeNotes(), testing::IsSupersetOf({"second.zombify", "doomed.delete"}));
 }
 
 TEST_F(Idle, DialogsAreManagedInReverseTreeOrderUnlessOneBlocks)
 {
-    Probe* first = addWindow("first");
-    auto* inner = new Probe("inner", first);
-    Probe* last = addWindow("last");
+    PlainLetter* first = addWindow("first");
+    auto* inner = new PlainLetter("inner", first);
+    PlainLetter* last = addWindow("last");
     const auto manageAll = [&] {
-        for (Probe* dialog : {first, last, inner, first})
+        for (PlainLetter* dialog : {first, last, inner, first})
             letter->AddDialogToManage(dialog);
         letter->ExplicitCleanUp();
-        return Probe::takeNotes("manage");
+        return PlainLetter::takeNotes("manage");
     };
     EXPECT_THAT(manageAll(), ElementsAre("last.manage", "first.manage", "inner.manage"));
 
@@ -89,7 +90,7 @@ TEST_F(Idle, DialogsAreManagedInReverseTreeOrderUnlessOneBlocks)
     last->Destroy(1);
     letter->RemoveWindow(last);
     rig::settle();
-    EXPECT_THAT(Probe::takeNotes("manage"), ElementsAre("first.manage"));
+    EXPECT_THAT(PlainLetter::takeNotes("manage"), ElementsAre("first.manage"));
 }
 
 TEST_F(Idle, ABlockingDisplayEndsTheBusyStateAndPutsTheRestOff)
@@ -97,7 +98,7 @@ TEST_F(Idle, ABlockingDisplayEndsTheBusyStateAndPutsTheRestOff)
     VYRDlgDialog& dialog = showDialog("Panel");
     bool answered = false;
     onOK(dialog, [&] {
-        letter->AddDestroyObject(new Probe("doomed"));
+        letter->AddDestroyObject(new PlainLetter("doomed"));
         fDisplayBlockedEntered = 1;
         x11::runUntil([&] { return answered; });
         fDisplayBlockedEntered = 0;
@@ -105,11 +106,11 @@ TEST_F(Idle, ABlockingDisplayEndsTheBusyStateAndPutsTheRestOff)
     clickOK(dialog);
     EXPECT_EQ(lastBusyTimestamp, NotBusy);
     EXPECT_FALSE(showsCursorOfItsOwn(dialog));
-    EXPECT_THAT(Probe::takeNotes(), IsEmpty());
+    EXPECT_THAT(PlainLetter::takeNotes(), IsEmpty());
 
     answered = true;
     rig::settle();
-    EXPECT_THAT(Probe::takeNotes(), ElementsAre("doomed.delete"));
+    EXPECT_THAT(PlainLetter::takeNotes(), ElementsAre("doomed.delete"));
 }
 
 TEST_F(Idle, ADialogMayBeDeletedFromItsOwnCallback)
@@ -199,12 +200,12 @@ TEST_F(Idle, UpdateDisplayAppliesChangesAtOnceExceptForABusyMdiClick)
     addWindow("window");
     DispatchButtonPressByPLE = 1;
     program->UpdateDisplay();
-    EXPECT_THAT(Probe::takeNotes(), IsEmpty());
+    EXPECT_THAT(PlainLetter::takeNotes(), IsEmpty());
 
     DispatchButtonPressByPLE = 0;
     program->SetBusyCursor();
     program->UpdateDisplay();
-    EXPECT_THAT(Probe::takeNotes(), ElementsAre("window.update" + std::to_string(Dirty::Cursor)));
+    EXPECT_THAT(PlainLetter::takeNotes(), ElementsAre("window.update" + std::to_string(Dirty::Cursor)));
     EXPECT_EQ(lastBusyTimestamp, NotBusy);
 }
 
@@ -240,14 +241,14 @@ TEST_F(Idle, AChangeOfUnitUpdatesEveryWindowAtOnce)
     addWindow("window");
     EXPECT_EQ(program->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Meter);
     program->SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Millimeter);
-    EXPECT_THAT(Probe::takeNotes(), ElementsAre("window.update1"));
+    EXPECT_THAT(PlainLetter::takeNotes(), ElementsAre("window.update1"));
     EXPECT_EQ(program->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Millimeter);
 
     for (const auto unknown : {VYRDlgUnits::NoMagnitude, VYRDlgUnits::MagnitudeCount}) {
         program->SetMagnitudeCurrentUnit(unknown, VYRDlgUnits::Meter);
         EXPECT_EQ(program->GetMagnitudeCurrentUnit(unknown), 120);
     }
-    EXPECT_THAT(Probe::takeNotes(), IsEmpty());
+    EXPECT_THAT(PlainLetter::takeNotes(), IsEmpty());
 }
 
 } // namespace

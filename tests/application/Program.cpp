@@ -33,7 +33,7 @@ Widget Program::showPlain(WidgetClass widgetClass)
     return widget;
 }
 
-std::vector<std::string> Probe::takeNotes(const std::string& operation)
+std::vector<std::string> PlainLetter::takeNotes(const std::string& operation)
 {
     auto taken = std::exchange(notes, {});
     std::erase_if(taken, [&](const std::string& entry) { return !entry.ends_with(operation); });

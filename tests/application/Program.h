@@ -47,13 +47,13 @@ private:
 };
 
 /// A letter without widgets that notes what the application does to it, as "name.operation".
-class Probe : public l_VYRDialog {
+class PlainLetter : public l_VYRDialog {
 public:
-    explicit Probe(const char* name, l_VYRDialog* father = nullptr) : l_VYRDialog(father, name, nullptr, 0)
+    explicit PlainLetter(const char* name, l_VYRDialog* father = nullptr) : l_VYRDialog(father, name, nullptr, 0)
     {
         built = true;
     }
-    ~Probe() override { note("delete"); }
+    ~PlainLetter() override { note("delete"); }
 
     void Build() override {}
     void manage() override { note("manage"); }

@@ -104,7 +104,7 @@ TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
     const std::string file = rig::writeFile("icons/normal/Gear.bmp", "");
     setenv("VYRGraphicPath", (rig::scratchFolder() + "/icons").c_str(), 1);
     start();
-    Probe probe("Tool");
+    PlainLetter probe("Tool");
     testing::internal::CaptureStdout();
     probe.DumpInfoAboutIcon();
     probe.iconNames.normal = "Gear";
@@ -117,8 +117,8 @@ TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
 
 TEST_F(Services, ATreeDumpClosesEachLetterWithANull)
 {
-    Probe root("root");
-    Probe first("first", &root), second("second", &root);
+    PlainLetter root("root");
+    PlainLetter first("first", &root), second("second", &root);
     l_VYRDlgList dump;
     root.dumpTree(&dump);
     EXPECT_THAT(std::vector(dump.begin(), dump.end()), ElementsAre(&root, &first, nullptr, &second, nullptr, nullptr));

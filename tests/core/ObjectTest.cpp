@@ -115,7 +115,7 @@ TEST_F(DialogObject, ACreateCallbackDeletesBrothersAndItself)
         delete second;
     });
     show(*dialog);
-    EXPECT_EQ(dialog->GetChildCount(), 1);
+    EXPECT_EQ(dialog->GetChildCount(), 2); // With the default contextual menu.
     EXPECT_TRUE(isShown(last));
 }
 

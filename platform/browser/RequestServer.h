@@ -1,0 +1,28 @@
+#pragma once
+
+#include "VYRSockets.h"
+#include "VYRThrMessageQueue.h"
+
+#include <thread>
+
+/// Reads HTTP requests from the loopback interface on a thread of its own, so that a slow client holds nobody up, and
+/// hands each whole one to a callback on the thread of the event loop.
+class RequestServer : private VYRThrMessageQueue {
+public:
+    ~RequestServer() override;
+
+    bool listen(unsigned short wantedPort);
+    /// 0 while it is not listening.
+    unsigned port() const { return boundPort; }
+
+    VYRSysRequestCallback callback = nullptr;
+    void* callbackData = nullptr;
+
+private:
+    void serve();
+    int MessageHandler(VYRThrMessage_var message) override;
+
+    int listener = -1;
+    unsigned boundPort = 0;
+    std::thread thread;
+};

@@ -17,10 +17,12 @@ class VYRDlgLock : public VYRDlgCheckButton {
     VYR_DECLARE_CLASS;
 
     VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo& setting, unsigned long style = 0);
-    VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo* settings, int count, unsigned long style = 0);
+    VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo* settings, int count,
+               unsigned long style = 0);
     /// A plain check button. So is a lock whose repository is null or refuses an attribute.
     VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style = 0);
-    VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style, VYRSettingRepository* repository, const char* attribute);
+    VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style, VYRSettingRepository* repository,
+               const char* attribute);
     VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style, VYRSettingRepository* repository,
                const char* const* attributes, int count);
 

@@ -35,7 +35,8 @@ class VYRDlgSmart : public VYRDlgControl {
     /// Like Show, but the application's windows take no input, and the call does not return, until StopModal, the new
     /// window's closing or the browser's death. The texts show only in the message box of the debug variant.
     VYRDlgResult ShowModal(const VYRUnicodeString& message, const VYRUnicodeString& title,
-                           const VYRUnicodeString& button = "Interrupt", unsigned char newWindow = 0, int x = -1, int y = -1);
+                           const VYRUnicodeString& button = "Interrupt", unsigned char newWindow = 0, int x = -1,
+                           int y = -1);
     VYRDlgResult StopModal();
 
     VYRDlgResult SetCallback(VYRSysRequestCallback callback, void* data);

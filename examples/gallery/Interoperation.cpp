@@ -25,7 +25,8 @@ void fillDragAndDrop(VYRDlgFrame& frame)
     short column = 0;
     for (const char* material : {"Steel", "Aluminium", "Titanium"}) {
         auto& button = add<VYRDlgPushButton>(frame, material, {0, column++, fullWidth});
-        on(button, button.GetDragButtonNotification(), [application] { application->StartDrag(nullptr, DROPEFFECT_COPY); });
+        on(button, button.GetDragButtonNotification(),
+           [application] { application->StartDrag(nullptr, DROPEFFECT_COPY); });
     }
 
     auto& part = add<VYRDlgLabel>(frame, "Bracket: drop a material here", {1, 0, fullWidth, 3}, VYRDlgLabelFramed);
@@ -48,7 +49,8 @@ void fillChannel(VYRDlgFrame& frame)
         if (channel->InitiateWrite(channel->GetNewTransactionTime(), text.data(), text.size()))
             state.SetTitle("On offer");
     });
-    on(fetch, fetch.GetPushBActivateNotification(), [channel] { channel->InitiateRead(channel->GetNewTransactionTime()); });
+    on(fetch, fetch.GetPushBActivateNotification(),
+       [channel] { channel->InitiateRead(channel->GetNewTransactionTime()); });
     on(*channel, channel->GetICCReadRequestNotification(), [&source = *channel, &state] {
         char* data = nullptr;
         int length = 0;
@@ -79,17 +81,18 @@ void fillMotifHolder(VYRDlgFrame& frame)
     on(holder, holder.GetCreateNotification(), [&holder] {
         Pixel background = 0;
         XtVaGetValues(holder.GetFatherWidget(), XmNbackground, &background, nullptr);
-        XtVaCreateManagedWidget("scale", xmScaleWidgetClass, holder.GetFatherWidget(), XmNorientation, XmHORIZONTAL, XmNscaleWidth, 240,
-                                XmNvalue, 40, XmNbackground, background, nullptr);
+        XtVaCreateManagedWidget("scale", xmScaleWidgetClass, holder.GetFatherWidget(), XmNorientation, XmHORIZONTAL,
+                                XmNscaleWidth, 240, XmNvalue, 40, XmNbackground, background, nullptr);
     });
 }
 
-const Topic topic{90, "Between programs", [](VYRDlgDialog& dialog) {
-                      fillDragAndDrop(add<VYRDlgFrame>(dialog, "Drag and drop", {0, 0, wholeCell}, VYRDlgGridLayout));
-                      fillChannel(add<VYRDlgFrame>(dialog, "Channel", {1, 0, wholeCell}, VYRDlgGridLayout));
-                      fillSettings(add<VYRDlgFrame>(dialog, "Lock and browser", {2, 0, wholeCell}, VYRDlgGridLayout));
-                      fillMotifHolder(add<VYRDlgFrame>(dialog, "A widget of the program's own", {3, 0, wholeCell}, VYRDlgGridLayout));
-                  }};
+const Topic topic{
+    90, "Between programs", [](VYRDlgDialog& dialog) {
+        fillDragAndDrop(add<VYRDlgFrame>(dialog, "Drag and drop", {0, 0, wholeCell}, VYRDlgGridLayout));
+        fillChannel(add<VYRDlgFrame>(dialog, "Channel", {1, 0, wholeCell}, VYRDlgGridLayout));
+        fillSettings(add<VYRDlgFrame>(dialog, "Lock and browser", {2, 0, wholeCell}, VYRDlgGridLayout));
+        fillMotifHolder(add<VYRDlgFrame>(dialog, "A widget of the program's own", {3, 0, wholeCell}, VYRDlgGridLayout));
+    }};
 
 } // namespace
 } // namespace gallery

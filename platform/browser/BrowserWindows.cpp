@@ -29,7 +29,8 @@ BrowserWindows::BrowserWindows(const BrowserProcess& browser) : browser(browser)
     root = screen.data->root;
 
     constexpr std::string_view name = "_NET_WM_PID";
-    if (const auto reply = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr)))
+    if (const auto reply =
+            owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr)))
         processAtom = reply->atom;
 }
 
@@ -85,7 +86,8 @@ bool BrowserWindows::belongsToBrowser(xcb_window_t window)
 
 bool BrowserWindows::isOnScreen(xcb_window_t window)
 {
-    const auto reply = owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply =
+        owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE && !reply->override_redirect;
 }
 
@@ -102,5 +104,6 @@ void BrowserWindows::resize(int window, int width, int height)
 void BrowserWindows::configure(int window, int mask, int first, int second)
 {
     const int values[] = {first, second};
-    owned(xcb_request_check(connection, xcb_configure_window_checked(connection, window, static_cast<uint16_t>(mask), values)));
+    owned(xcb_request_check(connection,
+                            xcb_configure_window_checked(connection, window, static_cast<uint16_t>(mask), values)));
 }

@@ -48,7 +48,8 @@ struct Connection : VYRThrMessage {
         std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
         if (const std::size_t field = head.find(lengthField); field != std::string::npos) {
             const std::size_t digits = std::min(head.find_first_not_of(' ', field + lengthField.size()), head.size());
-            if (std::from_chars(head.data() + digits, head.data() + head.size(), length).ec != std::errc() || length > largestRequest)
+            if (std::from_chars(head.data() + digits, head.data() + head.size(), length).ec != std::errc() ||
+                length > largestRequest)
                 return Broken;
         }
         request.body = received.substr(headEnd + 4, length);
@@ -73,7 +74,8 @@ bool VYRSockets::Respond(int status, std::string_view body, std::string_view con
         return false;
     std::ostringstream text;
     text << "HTTP/1.0 " << std::to_string(status) << " \r\nContent-Type: " << contentType
-         << "\r\nContent-Length: " << std::to_string(body.size()) << "\r\n\r\n" << body;
+         << "\r\nContent-Length: " << std::to_string(body.size()) << "\r\n\r\n"
+         << body;
     const std::string answer = text.str();
 
     const timeval patience{2, 0};
@@ -141,6 +143,7 @@ int RequestServer::MessageHandler(VYRThrMessage_var message)
     if (!callback)
         connection.socket.Respond(NotFound);
     else
-        connection.socket.Respond(callback(&connection.socket, &connection.request, callbackData) ? ServerError : NoContent);
+        connection.socket.Respond(callback(&connection.socket, &connection.request, callbackData) ? ServerError
+                                                                                                  : NoContent);
     return 0;
 }

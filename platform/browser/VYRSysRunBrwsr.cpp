@@ -42,7 +42,8 @@ int VYRSysRunBrwsr::Run(const VYRUnicodeString& url, const char*, int timeoutMil
     Kill();
 
     const char* chosen = VYRGetEnv("VYR_BROWSER");
-    const auto programs = chosen && *chosen ? std::vector<std::string>{chosen} : std::vector<std::string>{browser.str(), "x-www-browser"};
+    const auto programs =
+        chosen && *chosen ? std::vector<std::string>{chosen} : std::vector<std::string>{browser.str(), "x-www-browser"};
     for (auto program = programs.begin(); !process && program != programs.end(); ++program)
         process = BrowserProcess::start(*program, currentUrl, server->port());
     if (!process)

@@ -21,7 +21,8 @@ struct Browser : DialogTest {
 
     void SetUp() override
     {
-        setenv("VYR_BROWSER", (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stand_in_browser").c_str(), 1);
+        setenv("VYR_BROWSER",
+               (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stand_in_browser").c_str(), 1);
         setenv("STAND_IN_LOG", (scratchFolder() + "/browser.log").c_str(), 1);
         tolerate("BadWindow"); // That is how the control learns that a window has gone.
     }
@@ -45,7 +46,8 @@ struct Browser : DialogTest {
     static void close(Window window)
     {
         XEvent event{};
-        event.xclient = {ClientMessage, 0, True, observer(), window, XInternAtom(observer(), "WM_PROTOCOLS", False), 32, {}};
+        event.xclient = {
+            ClientMessage, 0, True, observer(), window, XInternAtom(observer(), "WM_PROTOCOLS", False), 32, {}};
         XSendEvent(observer(), window, False, NoEventMask, &event);
         XSync(observer(), False);
     }

@@ -1,10 +1,8 @@
-#include "rig/DialogTest.h"
+#include "help/HelpTest.h"
 
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotifications.h"
 #include "VYRDlgPushButton.h"
-
-#include <X11/extensions/Xfixes.h>
 
 using namespace rig;
 
@@ -46,20 +44,14 @@ struct Drag : DialogTest {
         last = drag;
     }
 
+    Names lastTwoSteps() const { return steps.size() < 2 ? steps : Names(steps.end() - 2, steps.end()); }
+
     void pickUp()
     {
         const Point start = areaOf(source).at(10, 10);
         user.press(start);
         for (const int distance : {1, 11, 15})
             user.moveTo(start.movedBy(distance, 0));
-    }
-
-    static unsigned long cursorShown()
-    {
-        XFixesCursorImage* image = XFixesGetCursorImage(observer());
-        const unsigned long serial = image->cursor_serial;
-        XFree(image);
-        return serial;
     }
 
     VYRDlgPushButton* source = nullptr;
@@ -74,9 +66,9 @@ TEST_F(Drag, GoesFromAButtonToAnotherDialogWithoutAClick)
 {
     build();
     pickUp();
-    const unsigned long refusing = cursorShown();
+    const std::string refusing = ShownCursor().pixels;
     user.moveTo(areaOf(target).at(7, 5));
-    EXPECT_NE(cursorShown(), refusing);
+    EXPECT_NE(ShownCursor().pixels, refusing);
     user.hold("Ctrl");
     EXPECT_EQ(last.KeyModifier, 9);
     user.letGo("Ctrl");
@@ -99,14 +91,14 @@ TEST_F(Drag, IsCancelledOverNothingByTheProgramAndWhenItsSourceDies)
     user.moveTo(target);
     user.moveTo(Point{900, 900});
     user.release();
-    EXPECT_EQ(Names(steps.end() - 2, steps.end()), (Names{"DragLeave target", "CancelDrag source"}));
+    EXPECT_EQ(lastTwoSteps(), (Names{"DragLeave target", "CancelDrag source"}));
 
     std::function<void()> overTarget = [&] { application().CancelDrag(); };
     on(*target, target->GetDragOverNotification(), [&] { overTarget(); });
     pickUp();
     user.moveTo(target);
     user.release();
-    EXPECT_EQ(Names(steps.end() - 2, steps.end()), (Names{"DragOver target", "CancelDrag source"}));
+    EXPECT_EQ(lastTwoSteps(), (Names{"DragOver target", "CancelDrag source"}));
     sentBy(*source);
     user.click(source);
     EXPECT_EQ(sentBy(*source), Names{"PushBActivate"});

@@ -91,8 +91,10 @@ TEST_F(Lock, ItsMenuOpensAPanelWithTheOrigin)
     auto& lock = lockOver({"a"});
     EXPECT_TRUE(lock.GetShortHelp().str().ends_with("Reset is: \n" + own));
 
-    user.click(lock, 3);
-    user.click(findLabelled(dialog(), "Copy Path"));
+    user.press(lock, 3);
+    user.moveTo(findLabelled(dialog(), "Copy Path"));
+    user.pause(std::chrono::milliseconds(300)); // Motif ignores a release that comes sooner.
+    user.release(3);
     VYRWeak<VYRDialog> panel = lock.GetChildFromChildNumber(1);
     ASSERT_TRUE(panel);
     screenshot("lock-panel");

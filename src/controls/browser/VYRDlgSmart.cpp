@@ -12,28 +12,69 @@ VYRDlgSmart::VYRDlgSmart(VYRDialog* father, const VYRString& name, unsigned long
     toLetter(&l_VYRDlgSmart::listenOn, port);
 }
 
-VYRDlgResult VYRDlgSmart::Run(const VYRUnicodeString& url, const VYRString&) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Run, url) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::Run(const VYRUnicodeString& url, const VYRString&)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Run, url) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::Kill() { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Kill) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::Kill()
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Kill) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::SetUrl(const VYRUnicodeString& url, const VYRString&) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::SetUrl, url) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::SetUrl(const VYRUnicodeString& url, const VYRString&)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::SetUrl, url) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::Show(unsigned char newWindow, int x, int y) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Show, newWindow, x, y) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::Show(unsigned char newWindow, int x, int y)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::Show, newWindow, x, y) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::ShowModal(const VYRUnicodeString& message, const VYRUnicodeString& title, const VYRUnicodeString& button, unsigned char newWindow, int x, int y) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::ShowModal, message, title, button, newWindow, x, y) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::ShowModal(const VYRUnicodeString& message, const VYRUnicodeString& title,
+                                    const VYRUnicodeString& button, unsigned char newWindow, int x, int y)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::ShowModal, message, title, button, newWindow, x, y)
+                             : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::StopModal() { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::StopModal) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::StopModal()
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::StopModal) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::SetCallback(VYRSysRequestCallback callback, void* data) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::SetCallback, callback, data) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::SetCallback(VYRSysRequestCallback callback, void* data)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::SetCallback, callback, data) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::ResetCallback(VYRSysRequestCallback callback, void*) { return GetLetterObject() ? toLetter(&l_VYRDlgSmart::ResetCallback, callback) : VYRDlgFailure; }
+VYRDlgResult VYRDlgSmart::ResetCallback(VYRSysRequestCallback callback, void*)
+{
+    return GetLetterObject() ? toLetter(&l_VYRDlgSmart::ResetCallback, callback) : VYRDlgFailure;
+}
 
-VYRDlgResult VYRDlgSmart::Show(const VYRUnicodeString&, const VYRUnicodeString&) { return Show(0); }
+VYRDlgResult VYRDlgSmart::Show(const VYRUnicodeString&, const VYRUnicodeString&)
+{
+    return Show(0);
+}
 
-unsigned char VYRDlgSmart::IsRunning() { return toLetter(&l_VYRDlgSmart::IsRunning); }
+unsigned char VYRDlgSmart::IsRunning()
+{
+    return toLetter(&l_VYRDlgSmart::IsRunning);
+}
 
-int VYRDlgSmart::GetWindowId() const { return toLetter(&l_VYRDlgSmart::GetWindowId); }
+int VYRDlgSmart::GetWindowId() const
+{
+    return toLetter(&l_VYRDlgSmart::GetWindowId);
+}
 
-unsigned int VYRDlgSmart::GetPort() const { return toLetter(&l_VYRDlgSmart::GetPort); }
+unsigned int VYRDlgSmart::GetPort() const
+{
+    return toLetter(&l_VYRDlgSmart::GetPort);
+}
 
-VYRNotification* VYRDlgSmart::GetSmartBrowserIsDeadNotification() const { return notificationOfLetter<VYRDlgWindCloseNotification>(); }
+VYRNotification* VYRDlgSmart::GetSmartBrowserIsDeadNotification() const
+{
+    return notificationOfLetter<VYRDlgWindCloseNotification>();
+}

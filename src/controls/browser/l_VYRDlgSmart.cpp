@@ -80,7 +80,8 @@ void l_VYRDlgSmart::Build()
     takeBrowserSize();
     rect.width = rect.height = 1;
     if (GetApplicationWidget() && beginBuild()) {
-        adoptWidget(x11::create(xmDrawingAreaWidgetClass, GetApplicationWidget(), name, XmNmarginWidth, 0, XmNmarginHeight, 0));
+        adoptWidget(
+            x11::create(xmDrawingAreaWidgetClass, GetApplicationWidget(), name, XmNmarginWidth, 0, XmNmarginHeight, 0));
         markDirty(Dirty::Visibility);
     }
     update(0);
@@ -176,7 +177,8 @@ VYRDlgResult l_VYRDlgSmart::showUrl(bool modal, bool newWindow, int x, int y)
         return result;
     if (modal) {
         if (modalBrowserWindow)
-            VYRSysCheckFailure("ExpressionCheck:m_ModalBrwsrWindow == NULL", nullptr, nullptr, nullptr, __FILE__, __LINE__);
+            VYRSysCheckFailure("ExpressionCheck:m_ModalBrwsrWindow == NULL", nullptr, nullptr, nullptr, __FILE__,
+                               __LINE__);
         modalBrowserWindow = static_cast<Window>(opened);
         trace("    m_ModalBrwsrWindow = 0x%x\n", opened);
     }
@@ -212,7 +214,8 @@ void l_VYRDlgSmart::displayBlocked()
     x11::runUntil([this] { return modalEnd; });
 }
 
-void l_VYRDlgSmart::displayMessageBox(const VYRUnicodeString& message, const VYRUnicodeString& boxTitle, const VYRUnicodeString& button)
+void l_VYRDlgSmart::displayMessageBox(const VYRUnicodeString& message, const VYRUnicodeString& boxTitle,
+                                      const VYRUnicodeString& button)
 {
     VYRDialog* parent = envelopeOf(father);
     if (!parent)

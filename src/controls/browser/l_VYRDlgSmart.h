@@ -11,7 +11,10 @@ class l_VYRDlgSmart : public l_VYRDlgControl {
 public:
     l_VYRDlgSmart(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
 
-    bool IsAKindOf(unsigned long code) const override { return code == Kind::Smart || l_VYRDlgControl::IsAKindOf(code); }
+    bool IsAKindOf(unsigned long code) const override
+    {
+        return code == Kind::Smart || l_VYRDlgControl::IsAKindOf(code);
+    }
     void Build() override;
     void Destroy(unsigned char really) override;
 
@@ -35,7 +38,8 @@ private:
     VYRDlgResult showUrl(bool modal, bool newWindow, int x, int y);
     void takeBrowserSize();
     void displayBlocked();
-    void displayMessageBox(const VYRUnicodeString& message, const VYRUnicodeString& boxTitle, const VYRUnicodeString& button);
+    void displayMessageBox(const VYRUnicodeString& message, const VYRUnicodeString& boxTitle,
+                           const VYRUnicodeString& button);
 
     void watchBrowser();
     void BrwsrTimeOut();

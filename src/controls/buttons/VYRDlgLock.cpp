@@ -74,14 +74,18 @@ std::optional<VYRUnicodeString> originOf(const VYRSettingInfo& setting)
 
 } // namespace
 
-VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style) : VYRDlgCheckButton(father, name, style) {}
+VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style)
+    : VYRDlgCheckButton(father, name, style)
+{
+}
 
 VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo& setting, unsigned long style)
     : VYRDlgLock(father, name, &setting, 1, style)
 {
 }
 
-VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo* given, int count, unsigned long style)
+VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettingInfo* given, int count,
+                       unsigned long style)
     : VYRDlgLock(father, name, style)
 {
     if (given && count > 0)
@@ -89,7 +93,8 @@ VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, const VYRSettin
     Init();
 }
 
-VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style, VYRSettingRepository* repository, const char* attribute)
+VYRDlgLock::VYRDlgLock(VYRDialog* father, const VYRString& name, unsigned long style, VYRSettingRepository* repository,
+                       const char* attribute)
     : VYRDlgLock(father, name, style, repository, &attribute, 1)
 {
 }
@@ -162,7 +167,8 @@ void VYRDlgLock::makeMenu()
 {
     auto* item = new VYRDlgPushItem(new VYRDlgContextualMenu(this, "ContextualMenu", 0), "MenuItem1", 0);
     item->SetTitle(copyPathTitle());
-    AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification(), [this](VYRCommand*, VYRNotification*) { MenuItem1CB(); });
+    AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification(),
+                             [this](VYRCommand*, VYRNotification*) { MenuItem1CB(); });
 }
 
 void VYRDlgLock::OnLockCB()
@@ -177,7 +183,8 @@ void VYRDlgLock::MenuItem1CB()
     if (informationPanel)
         CloseInformationPanelCB();
     auto* panel = new VYRDlgDialog(this, "InformationPanel",
-                                   VYRDlgCloseButtonOnly | VYRDlgAutoResize | VYRDlgCreateOnPointer | VYRDlgModal | VYRDlgGridLayout);
+                                   VYRDlgCloseButtonOnly | VYRDlgAutoResize | VYRDlgCreateOnPointer | VYRDlgModal |
+                                       VYRDlgGridLayout);
     informationPanel = panel;
     panel->SetVisibility(VYRDlgShow);
     panel->SetTitle(copyPathTitle());
@@ -224,7 +231,9 @@ void VYRDlgLock::MessageDInsulte(int code) const
         printf("\n!!! Constructor of the lock: %s\n\t\tGive a valid pointer to a VYRSettingRepository.\n\n", name);
     } else if (code == 3) {
         printf("\n\n!!! Constructeur du cadenas : %s\n\t\tPas de nom pour l'attribut que le cadenas doit gérer.", name);
-        printf("\n!!! Constructor of the lock: %s\n\t\tNo name associated to the parameter that the lock is supposed to run.\n\n", name);
+        printf("\n!!! Constructor of the lock: %s\n\t\tNo name associated to the parameter that the lock is supposed "
+               "to run.\n\n",
+               name);
     }
     fflush(stdout);
 }

@@ -1,5 +1,5 @@
-// Behaves as a browser does towards its runner. The first instance, and one with --new-window, shows a window until that
-// is closed. Every instance appends its arguments, and any window's number, to the file that STAND_IN_LOG names.
+// Behaves as a browser does towards its runner. The first instance, and one with --new-window, shows a window until
+// that is closed. Every instance appends its arguments, and any window's number, to the file that STAND_IN_LOG names.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -63,7 +63,7 @@ void fillSettings(VYRDlgFrame& frame)
 {
     auto& lock = *new VYRDlgLock(&frame, "lock", 0, VYRSettingRepository::GetRepository("Gallery"), "SnapToGrid");
     lock.SetGridConstraints(0, 0, 1, 1, atLeft);
-    lock.SetVisibility(VYRDlgShow); // It hides itself where no administrator is set up.
+    lock.ViewLock(VYRSettingLock::AdminUnlocked); // As an administrator sees it: from a user it would hide.
     lock.AddAssociatedDialog(&add<VYRDlgCheckButton>(frame, "Snap to the grid", {0, 1}));
 
     auto& browser = add<VYRDlgSmart>(frame, "browser", {0, 3});
@@ -77,7 +77,7 @@ void fillSettings(VYRDlgFrame& frame)
 void fillMotifHolder(VYRDlgFrame& frame)
 {
     auto& holder = add<VYRDlgMotif>(frame, "holder", {0, 0});
-    holder.SetRectDimensions(0, 0, 44, 270);
+    holder.SetRectDimensions(0, 0, 24, 270);
     on(holder, holder.GetCreateNotification(), [&holder] {
         Pixel background = 0;
         XtVaGetValues(holder.GetFatherWidget(), XmNbackground, &background, nullptr);

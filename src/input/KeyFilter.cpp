@@ -15,6 +15,7 @@
 #include "x11/Widgets.h"
 
 #include <X11/Sunkeysym.h>
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #include <Xm/BulletinB.h>
 #include <Xm/List.h>
@@ -143,12 +144,22 @@ Verdict selectAll(Key& key)
     return Verdict::Continue;
 }
 
+/// A read-only editor never has the focus, so what is selected in one is copied wherever the focus is.
+Widget clipboardTarget(const Key& key)
+{
+    if (key.is(XK_c)) {
+        const Widget selected = XtWindowToWidget(key.event.display, XGetSelectionOwner(key.event.display, XA_PRIMARY));
+        if (x11::isText(selected) && !x11::isEditableText(selected) && x11::shellOf(selected) == key.focusShell)
+            return selected;
+    }
+    return x11::isText(key.focusWidget) ? key.focusWidget.get() : TheCurrentFocusWidgetIsAText(key.event.window);
+}
+
 Verdict useClipboard(Key& key)
 {
     if (!key.withControl() || !key.is(XK_x, XK_c, XK_v))
         return Verdict::Continue;
-    const Widget text =
-        x11::isText(key.focusWidget) ? key.focusWidget.get() : TheCurrentFocusWidgetIsAText(key.event.window);
+    const Widget text = clipboardTarget(key);
     if (!text)
         return Verdict::Continue;
     if (motifEdits(text))

@@ -342,6 +342,7 @@ void l_VYRDlgFile::helpSelected()
         respond(HelpButton, Help, sharedNotification<VYRDlgDiaHELPNotification>());
     } else if (canBePressed(items[HelpButton].widget)) {
         chosen.response = Help;
+        QueryHelpOnContext();
     }
 }
 

@@ -329,6 +329,7 @@ int l_VYRDlgNotify::DisplayBlocked(const VYRUnicodeString& message, const VYRUni
         return VYRDlgNotify::OK;
     }
     if (becomesEasyWarning()) {
+        theApplication()->SetEasyWarning(message, heading);
         return VYRDlgNotify::OK;
     }
 

@@ -1,7 +1,6 @@
 #include "MenuTest.h"
 
 #include "application/SharedState.h"
-#include "help/l_VYRDlgAccelerator.h"
 #include "rig/Bitmaps.h"
 
 #include <X11/IntrinsicP.h>
@@ -266,8 +265,9 @@ TEST_F(Menu, AcceleratorsWorkUnopenedUnlessTheMenuIsDisabled)
     for (const unsigned long sensitivity : {VYRDlgDisable, VYRDlgEnable}) {
         menu.SetSensitivity(sensitivity);
         settle();
-        for (const KeySym key : {XK_f, XK_g, XK_g, XK_F5, XK_F5})
-            l_VYRDlgAccelerator::ActivateAccelerator(key == XK_F5 ? 0 : ControlMask, key);
+        user.activate(document());
+        for (const char* chord : {"F5", "Ctrl+f", "Ctrl+g", "Ctrl+g", "F5"})
+            user.key(chord);
     }
     EXPECT_EQ(sentBy(fit), Names{"MenuIActivate"});
     EXPECT_EQ(sentBy(grid), (Names{"ChkIModify", "ChkIModify"}));

@@ -1,5 +1,8 @@
 #include "help/HelpTest.h"
 
+#include "VYRDlgContextualMenu.h"
+#include "VYRDlgPushItem.h"
+
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -65,11 +68,31 @@ TEST_F(Accelerators, OnlyTheFirstLivingRegistrationOfAKeyRuns)
     EXPECT_EQ(sentBy(second), Names{});
 
     delete &first;
-    l_VYRInteractiveApplication::sAContextualMenuIsDisplayed = 1;
-    user.key("Ctrl+s");
-    l_VYRInteractiveApplication::sAContextualMenuIsDisplayed = 0;
+    settle();
     user.key("Ctrl+s");
     EXPECT_EQ(sentBy(second), activated);
+}
+
+TEST_F(Accelerators, AndTheHelpKeyWaitWhileAContextualMenuIsPosted)
+{
+    auto& button = add<VYRDlgPushButton>();
+    auto& item = *new VYRDlgPushItem(new VYRDlgContextualMenu(&button, "menu"), "Hide");
+    button.SetAcceleratorString("F5");
+    button.SetLongHelp("Saves the part");
+    settle();
+    user.activate(button);
+
+    user.click(button, 3);
+    user.key("F5");
+    user.key("F1");
+    EXPECT_TRUE(isShown(item));
+    EXPECT_EQ(sentBy(button), Names{});
+
+    user.key("Escape");
+    user.key("F5");
+    user.key("F1");
+    EXPECT_EQ(sentBy(button), activated);
+    EXPECT_EQ(popupText(), "Saves the part");
 }
 
 TEST_F(Accelerators, ComeFromACatalogWithTheTooltip)

@@ -1,7 +1,6 @@
-// The keyboard filter's rules, tried on the least that it takes for an editor or a list.
-
 #include "help/HelpTest.h"
 
+#include "VYRDlgEditor.h"
 #include "application/FocusThieves.h"
 #include "document/l_VYRDlgDocument.h"
 
@@ -12,6 +11,7 @@
 
 namespace {
 
+/// An editor or a list that notes what the keyboard filter asks of it.
 class l_Field : public l_VYRDialog {
 public:
     using l_VYRDialog::l_VYRDialog;
@@ -86,10 +86,10 @@ protected:
     {
         document = &newDocument();
         bottom = &place<Field>(*document, "bottom", 2, 0);
-        right = &place<Field>(*document, "right", 0, 1);
+        right = &place<VYRDlgEditor>(*document, "right", 0, 1, VYRDlgEditorKeystrokeThief);
         button = &place<VYRDlgPushButton>(*document, "button", 2, 1);
-        place<Field>(*document, "disabled", 1, 0).SetSensitivity(VYRDlgDisable);
-        left = &place<Field>(*document, "left", 0, 0);
+        place<VYRDlgEditor>(*document, "disabled", 1, 0).SetSensitivity(VYRDlgDisable);
+        left = &place<VYRDlgEditor>(*document, "left", 0, 0);
         show(*document);
         l_VYRDlgDocument::ModeMDI = 1;
     }
@@ -97,7 +97,8 @@ protected:
     Widget focusWidget() { return XmGetFocusWidget(shellOf(document)); }
 
     VYRDlgDocument* document = nullptr;
-    Field *left = nullptr, *right = nullptr, *bottom = nullptr;
+    VYRDlgEditor *left = nullptr, *right = nullptr;
+    Field* bottom = nullptr;
     VYRDlgPushButton* button = nullptr;
 };
 
@@ -143,18 +144,16 @@ TEST_F(MDIKeyboard, ATabPressedWhileBusyIsDroppedAndSoAreItsRepetitions)
     EXPECT_FALSE(passes(KeyRelease, 1070));
     settle();
     EXPECT_EQ(lastBusyTimestamp, NotBusy);
-    EXPECT_EQ(focusWidget(), left->widget());
+    EXPECT_EQ(focusWidget(), Thing(left).widget);
 
     EXPECT_TRUE(passes(KeyRelease, 1200));
     passes(KeyPress, 1200);
-    EXPECT_EQ(focusWidget(), right->widget());
+    EXPECT_EQ(focusWidget(), Thing(right).widget);
 }
 
 TEST_F(MDIKeyboard, TypingGoesToTheLastThiefAndEscapeComesBack)
 {
     auto& bar = *new LabelBar(*document);
-    _focusThieves.add(bottom->widget());
-    _focusThieves.add(right->widget());
     focus(*button);
     sentBy(*button);
 
@@ -169,24 +168,27 @@ TEST_F(MDIKeyboard, TypingGoesToTheLastThiefAndEscapeComesBack)
     EXPECT_EQ(sentBy(*document), Names{"Escape"});
     EXPECT_EQ(bar.escapes, 1);
 
-    delete right;
-    settle();
+    _focusThieves.add(bottom->widget());
     user.key("F7");
     EXPECT_EQ(focusWidget(), bottom->widget());
     user.key("Escape");
-    l_VYRDlgDocument::sFocusTheftActive = 0;
+    delete bottom;
+    settle();
     user.type("z");
-    EXPECT_EQ(textOf(bottom), "");
+    user.key("Escape");
+    l_VYRDlgDocument::sFocusTheftActive = 0;
+    user.type("w");
+    EXPECT_EQ(textOf(right), "xyz");
 }
 
 TEST_F(Keyboard, ReadOnlyTextIsCopiedButNeverChanged)
 {
-    auto& source = add<Field>();
-    auto& target = show<Field>();
-    x11::set(source.widget(), XmNvalue, "steel", XmNeditable, False);
-    user.doubleClick(areaOf(source).at(15, 15));
+    auto& source = add<VYRDlgEditor>(VYRDlgEditorReadOnly);
+    source.SetText("steel");
+    auto& target = show<VYRDlgEditor>();
+    user.doubleClick(areaOf(source).at(15, 10));
     user.moveTo(Point{900, 900});
-    for (const char* chord : {"Ctrl+c", "Ctrl+x", "Ctrl+v"})
+    for (const char* chord : {"Ctrl+c", "Ctrl+x"})
         user.key(chord);
     EXPECT_EQ(textOf(source), "steel");
 
@@ -206,7 +208,7 @@ TEST_F(Keyboard, ReadOnlyTextIsCopiedButNeverChanged)
 
 TEST_F(Keyboard, DeleteEditsAnEditableTextAndIsAnAcceleratorElsewhere)
 {
-    auto& field = add<Field>();
+    auto& field = add<VYRDlgEditor>();
     auto& remove = show<VYRDlgPushButton>();
     remove.SetAcceleratorString("Del");
     focus(field);
@@ -216,7 +218,7 @@ TEST_F(Keyboard, DeleteEditsAnEditableTextAndIsAnAcceleratorElsewhere)
     EXPECT_EQ(textOf(field), "b");
     EXPECT_EQ(sentBy(remove), Names{});
 
-    XmTextSetEditable(field.widget(), False);
+    XmTextSetEditable(Thing(field).widget, False);
     pressAfresh("Delete");
     EXPECT_EQ(sentBy(remove), activated);
     l_VYRDlgDocument::sDelAccelActive = 0;

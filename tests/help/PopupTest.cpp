@@ -1,6 +1,7 @@
 #include "help/HelpTest.h"
 
 #include "VYRDlgLabel.h"
+#include "VYRDlgNotify.h"
 #include "windows/l_VYRDlgDialog.h"
 
 #include <Xm/DrawingA.h>
@@ -191,8 +192,9 @@ TEST_F(HelpPopups, EasyWarningsKeepTheLastSixDifferentTexts)
     auto& document = newDocument();
     show(document);
     VYRDlgClientMDIWidget = letterOf(&document)->GetBaseWidget(0);
+    auto& warning = *new VYRDlgNotify(&document, "warning", VYRDlgNfyEasyWarning);
     for (const char* text : {"1", "2", "3", "4", "3", "5", "6", "The seventh"})
-        theApplication()->SetEasyWarning(text, "");
+        warning.DisplayBlocked(text, "");
     settle();
     EXPECT_EQ(popupText(), "The seventh");
     EXPECT_EQ(PowerInputBar::_EasyWarningButtonSensitivity, 1);

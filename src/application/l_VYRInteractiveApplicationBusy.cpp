@@ -103,8 +103,10 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
         }
     }
 
-    if (RI386091)
-        std::exchange(RI386091, nullptr)->setKeyboardFocus();
+    // A focus that the user has placed meanwhile stays: what they type next must not land in another field.
+    if (RI386091 && RI386091->widget && !XmGetFocusWidget(RI386091->widget))
+        RI386091->setKeyboardFocus();
+    RI386091 = nullptr;
 }
 
 void l_VYRInteractiveApplication::UpdateDisplay()

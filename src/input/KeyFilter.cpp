@@ -58,8 +58,9 @@ struct Key {
     unsigned int modifiers = event.state & acceleratorModifiers;
     x11::WidgetRef focusShell{};
     x11::WidgetRef focusWidget{};
-    /// It has confirmed a dialog, and must outlive the busy period that this began.
-    bool handedToViewer = false;
+    bool arrivedWhileBusy = cameWhileBusy();
+    /// Moving the focus for a key sends notifications, whose busy period must not swallow that very key.
+    bool redirected = false;
 
     template <class... Keysyms>
     bool is(Keysyms... keysyms) const
@@ -80,8 +81,9 @@ struct Key {
         const Widget widget = XtWindowToWidget(event.display, event.window);
         return x11::isLive(widget) ? widget : nullptr;
     }
-    void redirectTo(Widget target)
+    void redirectTo(x11::WidgetRef target)
     {
+        redirected = true;
         SetFocus(event.display, target);
         if (x11::isLive(target) && XtIsRealized(target))
             event.window = XtWindowOfObject(target);
@@ -235,13 +237,10 @@ Verdict navigateViewer(Key& key)
     if (!dialog || !dialog->IsAKindOf(Kind::Dialog))
         return Verdict::Continue;
 
-    const bool cameWhileBusy = key.cameWhileBusy();
     const l_VYRDialog::KeepAlive keep(*dialog);
     dialog->Advise(sharedNotification<VYRDlgDiaOKNotification>());
-    if (const Widget viewer = activeViewerOf(*dialog); x11::isLive(viewer)) {
+    if (const Widget viewer = activeViewerOf(*dialog); x11::isLive(viewer))
         key.redirectTo(viewer);
-        key.handedToViewer = !cameWhileBusy;
-    }
     return Verdict::Continue;
 }
 
@@ -326,7 +325,8 @@ void deleteInText(Widget text)
 
 bool isDroppedAsBusy(const Key& key)
 {
-    return key.cameWhileBusy() && !key.handedToViewer && !theApplication()->GetAPIObject()->IsCapture();
+    const bool busy = key.redirected ? key.arrivedWhileBusy : key.cameWhileBusy();
+    return busy && !theApplication()->GetAPIObject()->IsCapture();
 }
 
 Verdict runAcceleratorInPopup(const Key& key, Widget widget)

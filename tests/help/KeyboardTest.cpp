@@ -106,11 +106,11 @@ TEST_F(MDIKeyboard, TabVisitsTheEditorsInReadingOrder)
 {
     focus(*left);
     for (const char* letter : {"a", "b", "c"}) {
-        user.key("Tab");
+        pressAfresh("Tab");
         user.type(letter);
     }
     for (const char* letter : {"d", "e"}) {
-        user.key("Shift+Tab");
+        pressAfresh("Shift+Tab");
         user.type(letter);
     }
     EXPECT_EQ(textOf(right), "ae");
@@ -120,7 +120,8 @@ TEST_F(MDIKeyboard, TabVisitsTheEditorsInReadingOrder)
     left->SetVisibility(VYRDlgHide);
     delete bottom;
     settle();
-    user.type("\tf");
+    pressAfresh("Tab");
+    user.type("f");
     EXPECT_EQ(textOf(right), "aef");
 }
 

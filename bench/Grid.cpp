@@ -4,6 +4,7 @@
 
 #include "VYRDlgContainer.h"
 #include "VYRDlgDialog.h"
+#include "VYRDlgEditor.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgPushButton.h"
@@ -15,6 +16,7 @@
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
 #include <Xm/ScrolledW.h>
+#include <Xm/TextF.h>
 
 #include <string>
 
@@ -38,7 +40,7 @@ VYRDlgFrame& makeGrid(VYRInteractiveApplication& application, int rows)
     for (short row = 0; row < rows; ++row) {
         const std::string number = std::to_string(row);
         VYRDialog* const controls[] = {new VYRDlgLabel(frame, "Name" + number),
-                                       new VYRDlgLabel(frame, "Value" + number),
+                                       new VYRDlgEditor(frame, "Value" + number),
                                        new VYRDlgPushButton(frame, "Reset" + number)};
         for (short column = 0; VYRDialog * control : controls)
             control->SetGridConstraints(row, column++, 1, 1, Place::AttachedToLeft | Place::AttachedToRight);
@@ -82,7 +84,7 @@ void showPlain()
                                       bench::font()));
         };
         add(xmLabelWidgetClass, 0, "Name");
-        add(xmLabelWidgetClass, 1, "Value");
+        add(xmTextFieldWidgetClass, 1, "Value");
         add(xmPushButtonWidgetClass, 2, "Reset");
     }
     XtManageChild(rows);

@@ -5,6 +5,7 @@
 #include "windows/PowerInputBar.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Memory.h"
+#include "x11/Resources.h"
 
 #include <Xm/Text.h>
 
@@ -63,6 +64,19 @@ VYRUnicodeString replaced(VYRUnicodeString text, XmTextPosition start, XmTextPos
     const int first = offsetOfCharacter(text, std::min(start, end));
     text.ReplaceSubString(first, offsetOfCharacter(text, std::max(start, end)) - first, inserted);
     return text;
+}
+
+// Motif's column fits the widest glyph of the whole font, which in a Unicode font is about twice a "W".
+void setColumns(Widget field, int characters)
+{
+    static const int columnWidth = [field] {
+        const auto size = [field](const char* resource) { return x11::get<Dimension>(field, resource); };
+        const int edge = size(XmNmarginWidth) + size(XmNshadowThickness) + size(XmNhighlightThickness);
+        return std::max((size(XmNwidth) - 2 * edge) / x11::get<short>(field, XmNcolumns), 1);
+    }();
+    constexpr int widest = 32000;
+    const long cell = std::clamp(l_VYRDialog::m_dwEditorCharacterWidth, 1, columnWidth);
+    x11::set(field, XmNcolumns, (std::min<long>(characters * cell, widest) + columnWidth - 1) / columnWidth);
 }
 
 void overrideTranslations(Widget field, const char* table)

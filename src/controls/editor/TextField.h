@@ -22,6 +22,9 @@ VYRUnicodeString insertedBy(const XmTextVerifyCallbackStruct& change);
 VYRUnicodeString replaced(VYRUnicodeString text, XmTextPosition start, XmTextPosition end,
                           const VYRUnicodeString& inserted);
 
+/// Makes a field in the editors' font wide enough for so many characters.
+void setColumns(Widget field, int characters);
+
 /// Binds Insert to overstrike and Enter to activation.
 void bindEditingKeys(Widget field);
 void overrideTranslations(Widget field, const char* table);

@@ -70,6 +70,9 @@ public:
     void SetInputCallback(TextCallback function, void* data) { inputCallback = {function, data}; }
     void SetWcsManagement(unsigned char on) { wantsWideCharacters = on; }
 
+    /// The history has no pop-up list: it is only walked.
+    void OpenStackList(BPoint&) {}
+
     // For the keyboard filter.
     void StackUpAction() override;
     void StackDownAction() override;

@@ -145,7 +145,7 @@ void l_VYRDlgEditor::editorSelChange(int button1)
     // A read-only editor never gets the focus, so a click stands for that.
     if (button1 && hasStyle(VYRDlgEditorReadOnly) && !Advise(sharedNotification<VYRDlgEditFocusInNotification>()))
         return;
-    invalidate(SelectionDirty);
+    invalidate(SelectionDirty | ScrollBarsDirty);
 }
 
 bool l_VYRDlgEditor::SelectionChanged()
@@ -213,11 +213,13 @@ void l_VYRDlgEditor::highlightSelection()
 void l_VYRDlgEditor::focus(XEvent* event)
 {
     const KeepAlive keep(*this);
-    // X and Xt may each report the same move of the focus.
-    if (built && event->type == FocusIn && !hasFocus) {
+    // A grab of the keyboard, such as the one that Enter starts in a dialog, moves nothing.
+    const XFocusChangeEvent& change = event->xfocus;
+    const bool moves = built && change.mode != NotifyGrab && change.mode != NotifyUngrab && change.detail != NotifyPointer;
+    if (moves && event->type == FocusIn && !hasFocus) {
         gainFocus();
         Advise(sharedNotification<VYRDlgEditFocusInNotification>());
-    } else if (built && event->type == FocusOut && hasFocus) {
+    } else if (moves && event->type == FocusOut && hasFocus) {
         XmTextSetHighlight(textWidget, 0, XmTextGetLastPosition(textWidget), XmHIGHLIGHT_NORMAL);
         hasFocus = false;
         Advise(sharedNotification<VYRDlgEditFocusOutNotification>());

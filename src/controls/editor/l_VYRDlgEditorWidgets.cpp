@@ -38,6 +38,7 @@ void l_VYRDlgEditor::Build()
             adoptWidget(textWidget);
         }
         listen();
+        textField::setColumns(textWidget, visibleWidth);
         takePreferredSize();
         takeDirty(WidthsDirty);
         markDirty(Dirty::Visibility | (text.whole().IsNull() ? 0 : TextDirty) | (colour.empty() ? 0 : ColourDirty) |
@@ -52,7 +53,7 @@ x11::Args l_VYRDlgEditor::textArguments() const
 {
     const XResourceTable& look = GlobalXResources;
     const bool readOnly = hasStyle(VYRDlgEditorReadOnly);
-    x11::Args args(XmNcolumns, toShort(visibleWidth), XmNmaxLength, maximumLength, XmNbackground,
+    x11::Args args(XmNmaxLength, maximumLength, XmNbackground,
                    readOnly ? look.editorReadOnlyBackground : look.editorBackground, XmNforeground,
                    look.editorForeground, XmNfontList, look.editorFont);
     if (GetToolBarFather())
@@ -98,6 +99,10 @@ void l_VYRDlgEditor::listen()
     bindings.onCallback(field, XmNvalueChangedCallback, this, &l_VYRDlgEditor::editorValueChanged);
     bindings.onEvent(field, KeyPressMask | ButtonPressMask, this, &l_VYRDlgEditor::editorSelChangeEH, {.first = true});
     bindings.onEvent(field, ExposureMask, this, &l_VYRDlgEditor::applyScrolling);
+    // Motif measures only the lines in view, so scrolling can call for the horizontal bar.
+    if (isMultiLine())
+        for (const char* scrolled : {XmNvalueChangedCallback, XmNdragCallback})
+            bindings.onCallback(verticalBar, scrolled, [this] { invalidate(ScrollBarsDirty); });
     textField::bindEditingKeys(field);
     InstallFocusHandler(field);
 }
@@ -191,7 +196,8 @@ void l_VYRDlgEditor::pushText()
 
 void l_VYRDlgEditor::applyWidths()
 {
-    x11::set(textWidget, XmNcolumns, toShort(visibleWidth), XmNrows, toShort(visibleHeight));
+    textField::setColumns(textWidget, visibleWidth);
+    x11::set(textWidget, XmNrows, toShort(visibleHeight));
     takeSizeOf(widget);
     markDirty(ScrollBarsDirty);
 }
@@ -227,14 +233,20 @@ void l_VYRDlgEditor::applyScrollBars()
     const auto show = [this](Widget bar, bool wanted) {
         if (!bar || (XtIsManaged(bar) != 0) == wanted)
             return;
+        const XmTextPosition cursor = XmTextGetInsertionPosition(textWidget);
+        Position x = 0, y = 0;
+        const bool cursorShows = XmTextPosToXY(textWidget, cursor, &x, &y);
         x11::setManaged(bar, wanted);
         x11::resize(widget, rect.width, rect.height);
         measureVisibleText();
+        if (cursorShows)
+            XmTextShowPosition(textWidget, cursor);
     };
     const int lines = lineCountOf(widgetText);
     // Each bar takes room that may call for the other.
     for (int round = 0; round < 2; ++round) {
-        show(horizontalBar, needsHorizontalBar());
+        if (const bool needed = needsHorizontalBar(); needed || round == 0)
+            show(horizontalBar, needed);
         show(verticalBar, hasStyle(VYRDlgEditorWrap) || lines > visibleHeight);
     }
     if (!XtIsManaged(verticalBar) && XmTextGetTopCharacter(textWidget) != 0)

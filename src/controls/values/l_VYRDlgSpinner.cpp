@@ -179,6 +179,13 @@ float l_VYRDlgSpinner::floatOf(const VYRUnicodeString& text)
     return static_cast<float>(std::clamp<double>(leadingNumber(text.ConvertToChar()).value_or(0), -FLT_MAX, FLT_MAX));
 }
 
+bool l_VYRDlgSpinner::splChars(const char* text)
+{
+    std::string bare = text ? text : "";
+    std::erase(bare, ' ');
+    return bare.empty() || (bare.size() <= 2 && bare.find_first_of("-+.eE") == 0);
+}
+
 void l_VYRDlgSpinner::spinnerModifyVerify(XmTextVerifyCallbackStruct* change)
 {
     if (!change)

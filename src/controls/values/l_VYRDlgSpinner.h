@@ -55,6 +55,9 @@ public:
     void SetVisibleTextWidth(int characters);
     int GetVisibleTextWidth() const { return visibleWidth; }
 
+    /// Whether a text is no more than the beginning of a number: nothing, a sign, a point or an exponent's letter.
+    static bool splChars(const char* text);
+
     // One step, without repeat.
     void VYRDlgSpinnerUp() { step(up); }
     void VYRDlgSpinnerDown() { step(down); }

@@ -54,8 +54,8 @@ void l_VYRDlgSpinner::createField()
     const XResourceTable& look = GlobalXResources;
     adoptWidget(x11::create(xmTextWidgetClass, father->GetBaseWidget(0), name, XmNbackground, look.editorBackground,
                             XmNforeground, look.editorForeground, XmNfontList, look.editorFont, XmNeditable,
-                            isEditable(), XmNcursorPositionVisible, isEditable(), XmNcolumns,
-                            x11::toPosition(visibleWidth)));
+                            isEditable(), XmNcursorPositionVisible, isEditable()));
+    textField::setColumns(widget, visibleWidth);
     InstallFocusHandler();
     const Widget field = widget;
     bindings.onCallback(field, XmNmodifyVerifyCallback, this, &l_VYRDlgSpinner::spinnerModifyVerify);
@@ -163,12 +163,14 @@ void l_VYRDlgSpinner::update(unsigned long flags)
     applyArrowSensitivity(up);
     applyArrowSensitivity(down);
     if (takeDirty(WidthDirty)) {
-        x11::set(widget, XmNcolumns, x11::toPosition(visibleWidth));
+        textField::setColumns(widget, visibleWidth);
         measure();
     }
-    if (takeDirty(Dirty::Size))
-        resizeParts();
+    // The base gives the whole rectangle to a field that it moves under a new father.
+    const bool resizes = takeDirty(Dirty::Size) || isDirty(Dirty::Father);
     l_VYRDlgControl::update(flags);
+    if (resizes && built)
+        resizeParts();
     if (moves && built)
         placeParts();
 }

@@ -50,9 +50,10 @@ void fillBeam(VYRDlgFrame& frame)
 
 void fillOptions(VYRDlgFrame& frame)
 {
-    const std::pair<const char*, VYRDlgUnits::VYRDlgUnit> units[] = {{"Millimetres", VYRDlgUnits::Millimeter},
-                                                                     {"Metres", VYRDlgUnits::Meter},
-                                                                     {"Feet and inches", VYRDlgUnits::FeetInchFraction16}};
+    const std::pair<const char*, VYRDlgUnits::VYRDlgUnit> units[] = {
+        {"Millimetres", VYRDlgUnits::Millimeter},
+        {"Metres", VYRDlgUnits::Meter},
+        {"Feet and inches", VYRDlgUnits::FeetInchFraction16}};
     short row = 0;
     for (const auto& [title, unit] : units) {
         auto& radio = add<VYRDlgRadioButton>(frame, title, {row++, 0});
@@ -65,7 +66,8 @@ void fillOptions(VYRDlgFrame& frame)
     add<VYRDlgCheckButton>(frame, "Self weight", {0, 1}).SetState(VYRDlgChecked);
     add<VYRDlgCheckButton>(frame, "Wind load", {1, 1});
     add<VYRDlgCheckButton>(frame, "Snow, in some cases", {2, 1}, VYRDlgUndefined);
-    add<VYRDlgCheckButton>(frame, "Lock the section", {3, 0, fullWidth, 2}, VYRDlgUseButtonLook).SetState(VYRDlgChecked);
+    add<VYRDlgCheckButton>(frame, "Lock the section", {3, 0, fullWidth, 2}, VYRDlgUseButtonLook)
+        .SetState(VYRDlgChecked);
 }
 
 void fillAnalysis(VYRDlgFrame& frame)

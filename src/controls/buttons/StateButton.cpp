@@ -119,6 +119,9 @@ void StateButton::showAsTool(bool underPointer)
         x11::set(widget, XmNhighlightThickness, edge - shadow, XmNshadowThickness, shadow, XmNshadowType,
                  isChecked() ? XmSHADOW_IN : XmSHADOW_OUT);
     }
+    // Motif does not always repaint for these.
+    if (XtIsRealized(widget))
+        XClearArea(XtDisplay(widget), XtWindow(widget), 0, 0, 0, 0, True);
 }
 
 void StateButton::EnterLeaveWindowEH(XEvent* crossing)

@@ -215,7 +215,8 @@ void l_VYRDlgEditor::focus(XEvent* event)
     const KeepAlive keep(*this);
     // A grab of the keyboard, such as the one that Enter starts in a dialog, moves nothing.
     const XFocusChangeEvent& change = event->xfocus;
-    const bool moves = built && change.mode != NotifyGrab && change.mode != NotifyUngrab && change.detail != NotifyPointer;
+    const bool moves =
+        built && change.mode != NotifyGrab && change.mode != NotifyUngrab && change.detail != NotifyPointer;
     if (moves && event->type == FocusIn && !hasFocus) {
         gainFocus();
         Advise(sharedNotification<VYRDlgEditFocusInNotification>());

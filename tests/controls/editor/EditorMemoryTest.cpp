@@ -2,8 +2,8 @@
 
 #include "EditorTest.h"
 
-#include "application/l_VYRInteractiveApplication.h"
 #include "VYRSettingRepository.h"
+#include "application/l_VYRInteractiveApplication.h"
 
 #include <algorithm>
 #include <filesystem>

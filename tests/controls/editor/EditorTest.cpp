@@ -10,8 +10,8 @@ using namespace rig;
 TEST_F(Editor, EachKindChecksKeyByKey)
 {
     const std::tuple<unsigned long, const char*, const char*> cases[] = {
-        {VYRDlgEditorInteger, "-12a.3", "-123"},  {VYRDlgEditorFloat, "1.x5.e-2", "1.5e-2"},
-        {VYRDlgEditorNumerical, "-1a2", "12"},    {VYRDlgEditorAlphabetical, "a1 b", "ab"},
+        {VYRDlgEditorInteger, "-12a.3", "-123"},   {VYRDlgEditorFloat, "1.x5.e-2", "1.5e-2"},
+        {VYRDlgEditorNumerical, "-1a2", "12"},     {VYRDlgEditorAlphabetical, "a1 b", "ab"},
         {VYRDlgEditorAlphanumerical, "a-1", "a1"}, {VYRDlgEditorInteger | VYRDlgEditorFloat, "a-1", "a-1"},
     };
     std::map<unsigned long, VYRDlgEditor*> editors;

@@ -16,20 +16,13 @@ constexpr double inch = 0.0254;
 TEST(Numbers, AreWrittenInTheirUnit)
 {
     const std::tuple<double, Control::Unit, const char*> cases[] = {
-        {0.0254, Millimeter, "25.4 mm"},
-        {300, Celsius, "26.85 Cdeg"},
-        {300, Fahrenheit, "80.33 Fdeg"},
-        {42, Number, "42 "},
-        {1.6002, FeetInchFraction64, "5' 3\""},
-        {1.524, FeetInchFraction64, "5'"},
-        {0.03175, FeetInchFraction64, "1\" 1/4"},
-        {(12 + 3 / 16.0) * inch, FeetInchFraction16, "1' 0\" 3/16"},
-        {0, FeetInchFraction64, "0\""},
-        {0.0253999, FeetInchFraction64, "1\""},
-        {-inch, FeetInchFraction16, "-1\""},
-        {0.03175, FeetInchDecimal, "1.25\""},
-        {1.6637, FeetInchDecimal, "5' 5.5\""},
-        {1.005 * inch, FeetInchDecimal, "1.005\""},
+        {0.0254, Millimeter, "25.4 mm"},          {300, Celsius, "26.85 Cdeg"},
+        {300, Fahrenheit, "80.33 Fdeg"},          {42, Number, "42 "},
+        {1.6002, FeetInchFraction64, "5' 3\""},   {1.524, FeetInchFraction64, "5'"},
+        {0.03175, FeetInchFraction64, "1\" 1/4"}, {(12 + 3 / 16.0) * inch, FeetInchFraction16, "1' 0\" 3/16"},
+        {0, FeetInchFraction64, "0\""},           {0.0253999, FeetInchFraction64, "1\""},
+        {-inch, FeetInchFraction16, "-1\""},      {0.03175, FeetInchDecimal, "1.25\""},
+        {1.6637, FeetInchDecimal, "5' 5.5\""},    {1.005 * inch, FeetInchDecimal, "1.005\""},
         {-3.048e9, FeetInchDecimal, "-1e+10 ft"},
     };
     for (const auto& [value, unit, text] : cases)

@@ -21,6 +21,16 @@ public:
     /// The document, or that dialog of it, which has the keyboard focus; null when none has. The caller releases it.
     static VYRDlgWindow* GetHybridActiveWindow(VYRDlgDocument* document);
 
+    /// Tool bars remember a place for each context; the first one is empty. Given tool bars, only those and the
+    /// palettes of their icon boxes move, and they come first in the docking order. With
+    /// NOVYRDLGADVANCEDTOOLBARPOSITIONING set all contexts share one place, and nothing moves.
+    static void ChangeToolBarContext(VYRDlgDocument* document, const VYRString& context,
+                                     VYRBaseUnknown** toolBars = nullptr, int count = 0);
+    /// Forgets where the palettes of icon boxes were torn off to, and puts them back.
+    static void ResetIconBoxToolBars(VYRDlgDocument* document);
+    /// The toolkit never sends it: see ToolbarConfigurationChanged.
+    static VYRNotification* GetDocToolbarConfigChangedNotification(VYRDlgDocument* document);
+
     /// Whether, in MDI mode, typing goes to a field that steals keystrokes. On at first; for the whole process.
     static void SetFocusTheftActive(VYRDlgDocument* document, unsigned char active);
     static unsigned char IsFocusTheftActive(VYRDlgDocument* document);

@@ -176,21 +176,27 @@ void l_VYRDlgControl::Motion(XEvent* event)
 
 VYRDlgDragNotification* l_VYRDlgControl::startDrag(XEvent* motion)
 {
+    return startDrag(motion, dragOrigin, widget, GetAPIObject());
+}
+
+VYRDlgDragNotification* l_VYRDlgControl::startDrag(XEvent* motion, std::optional<BPoint>& origin, Widget start,
+                                                   VYRDialog* dragged)
+{
     if (!motion || motion->type != MotionNotify)
         return nullptr;
     const BPoint pointer{motion->xmotion.x_root, motion->xmotion.y_root};
-    if (!dragOrigin)
-        dragOrigin = pointer;
-    const long dx = pointer.x - dragOrigin->x, dy = pointer.y - dragOrigin->y;
+    if (!origin)
+        origin = pointer;
+    const long dx = pointer.x - origin->x, dy = pointer.y - origin->y;
     if (dx * dx + dy * dy < dragDistance * dragDistance)
         return nullptr;
 
-    dragOrigin.reset();
+    origin.reset();
     VYRDlgDragNotification* notification = sharedNotification<VYRDlgDragButtonNotification>();
-    if (dragStartWidget || !notification || !GetAPIObject())
+    if (dragStartWidget || !notification || !dragged)
         return nullptr;
-    dragStartWidget = widget;
-    notification->SourceDialog = notification->TargetDialog = GetAPIObject();
+    dragStartWidget = start;
+    notification->SourceDialog = notification->TargetDialog = dragged;
     notification->x = notification->y = 0;
     notification->PossibleEffects = notification->CurrentEffect = DROPEFFECT_NONE;
     notification->KeyModifier = VYRDlgDragLeftButton;

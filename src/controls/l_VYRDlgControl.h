@@ -40,6 +40,9 @@ public:
     /// send the drag-button notification.
     virtual void Motion(XEvent* event);
     static void MotionCB(Widget source, XEvent* event, String*, Cardinal*);
+    /// startDrag for what is no control. `origin` is the caller's, who resets it at each press.
+    static VYRDlgDragNotification* startDrag(XEvent* motion, std::optional<BPoint>& origin, Widget start,
+                                             VYRDialog* dragged);
 
     // The unit table, indexed by Unit. What is shown is (SI value + addend) * multiplier.
     static const char* const _unitSymb[VYRDlgUnits::UnitCount];

@@ -39,6 +39,24 @@ VYRDlgWindow* VYRDlgDocumentProtected::GetHybridActiveWindow(VYRDlgDocument* doc
     return letter ? letter->GetHybridActiveWindow() : nullptr;
 }
 
+void VYRDlgDocumentProtected::ChangeToolBarContext(VYRDlgDocument* document, const VYRString& context,
+                                                   VYRBaseUnknown** toolBars, int count)
+{
+    if (l_VYRDlgDocument* letter = documentLetterOf(document))
+        letter->ChangeToolBarContext(context, toolBars, count);
+}
+
+void VYRDlgDocumentProtected::ResetIconBoxToolBars(VYRDlgDocument* document)
+{
+    if (l_VYRDlgDocument* letter = documentLetterOf(document))
+        letter->ResetIconBoxToolBars();
+}
+
+VYRNotification* VYRDlgDocumentProtected::GetDocToolbarConfigChangedNotification(VYRDlgDocument* document)
+{
+    return documentLetterOf(document) ? sharedNotification<VYRDlgDocToolbarConfigChangedNotification>() : nullptr;
+}
+
 void VYRDlgDocumentProtected::SetFocusTheftActive(VYRDlgDocument*, unsigned char active)
 {
     l_VYRDlgDocument::sFocusTheftActive = active;

@@ -225,6 +225,7 @@ void l_VYRDlgDocument::unmanage()
 {
     if (!x11::isLive(widget))
         return;
+    hideFloatingFrames();
     XtPopdown(widget);
     updateCursor();
 }

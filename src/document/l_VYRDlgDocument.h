@@ -2,6 +2,7 @@
 
 #include "VYRSysWeakRef.h"
 #include "document/MDIClient.h"
+#include "toolbars/l_VYRDlgDockBar.h"
 #include "windows/l_VYRDlgWindow.h"
 
 #include <string_view>
@@ -56,6 +57,18 @@ public:
     void ToolBarChanged() override { invalidate(ToolBarsDirty); }
     void RecalcLayout() { ToolBarChanged(); }
     void updateToolBarList();
+    /// The top one for an id that is no other edge's.
+    l_VYRDlgDockBar* GetControlBar(int id);
+    /// The first dock bar among `sides` that an outline on the screen reaches; null when there is none.
+    l_VYRDlgDockBar* CanDock(const BRect& outline, unsigned sides);
+    void DockControlBar(l_VYRDlgToolBar* toolBar, int id) { GetControlBar(id)->DockControlBar(toolBar); }
+    /// (0, 0) has a place chosen.
+    void FloatControlBar(l_VYRDlgToolBar* toolBar, BPoint corner);
+
+    const VYRString& GetToolBarContext() const { return toolBarContext; }
+    void ChangeToolBarContext(const VYRString& context, VYRBaseUnknown** members = nullptr, int count = 0);
+    void ResetIconBoxToolBars();
+
     void HideToolBars(unsigned char hide);
     unsigned char GetHideToolBars() const { return hideToolBars; }
 
@@ -96,8 +109,7 @@ public:
     /// Set for good once a document has an MDI client.
     static inline unsigned char ModeMDI = 0;
 
-    /// As l_VYRDlgToolBar pointers.
-    l_VYRDlgList toolBars;
+    std::vector<l_VYRDlgToolBar*> toolBars;
     bool dockingEnabled = true;
     /// An MDI document has the keyboard focus.
     bool mdiFocus = false;
@@ -132,10 +144,14 @@ private:
     void placeDockBar(Side side, const DRECT& place, BSize needed);
 
     void createDockBars();
-    /// The outermost widget of a dock bar.
-    Widget dockBarArea(Side side) const;
-    /// Arranges a dock bar's tool bars for the present length of its area, and answers the size that they need.
-    BSize layOutDockBar(Side side);
+    /// For walks that can reach a client's callback.
+    void forEachToolBar(const std::function<void(l_VYRDlgToolBar&)>& visit);
+    void placeToolBar(l_VYRDlgToolBar& toolBar);
+    bool isWithinReach(l_VYRDlgToolBar& toolBar) const;
+    void hideFloatingFrames();
+    bool IconBoxToolbarBelongingToAContextToolBar(const l_VYRDlgToolBar& toolBar) const;
+    void saveContextPositions();
+    void enterContext();
     void announceToolBarConfiguration();
 
     bool prepareMDIArrangement();
@@ -145,7 +161,11 @@ private:
     bool sendDroppedFile(const VYRString& fileName);
 
     x11::WidgetRef mainWindowWidget, workArea, statusArea;
-    std::array<x11::WidgetRef, 4> dockAreas;
+    /// By Side.
+    l_VYRDlgDockBar dockBars[4]{l_VYRDlgDockBar(this), l_VYRDlgDockBar(this), l_VYRDlgDockBar(this),
+                                l_VYRDlgDockBar(this)};
+    VYRString toolBarContext;
+    std::vector<VYRWeak<VYRDlgToolBar>> contextToolBars;
     BSize menuBarSize, workAreaSize;
 
     std::vector<VYRWeak<VYRDlgDialog>> pendingRestores;

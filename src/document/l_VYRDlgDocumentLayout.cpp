@@ -73,12 +73,12 @@ int l_VYRDlgDocument::statusHeight() const
 BSize l_VYRDlgDocument::measureDockBar(Side side, int length)
 {
     const bool horizontal = side == Top || side == Bottom;
-    const BSize present = x11::sizeOf(dockBarArea(side));
+    const BSize present = x11::sizeOf(dockBars[side].outer);
     length = std::max(length, 1);
     if (firstSizingPending || length != (horizontal ? present.width : present.height))
-        x11::resize(dockBarArea(side), horizontal ? length : 1, horizontal ? 1 : length);
+        x11::resize(dockBars[side].outer, horizontal ? length : 1, horizontal ? 1 : length);
 
-    BSize needed = layOutDockBar(side);
+    BSize needed = dockBars[side].CalcFixedLayout();
     if (side == Bottom && IsMDI() && needed.height == 0)
         needed.height = minimisedFramesHeight;
     return atLeastOnePixel(needed);
@@ -149,9 +149,9 @@ void l_VYRDlgDocument::placeAreas(const DockSizes& docks)
 
 void l_VYRDlgDocument::placeDockBar(Side side, const DRECT& place, BSize needed)
 {
-    x11::configure(dockBarArea(side), place);
+    x11::configure(dockBars[side].outer, place);
     if (place.width != (side == Top || side == Bottom ? needed.width : needed.height))
-        layOutDockBar(side);
+        dockBars[side].CalcFixedLayout();
 }
 
 void l_VYRDlgDocument::SetWindowMinSize()

@@ -8,8 +8,8 @@ namespace {
 void changeAccelerator(l_VYRDialog& letter, std::uint32_t value)
 {
     l_VYRDlgAccelerator::assign(letter, value);
-    if (letter.fatherIs(Kind::IconBox))
-        letter.father->UpdateHelp();
+    if (letter.originalFather && letter.originalFather->IsAKindOf(Kind::IconBox))
+        letter.originalFather->UpdateHelp();
 }
 
 } // namespace

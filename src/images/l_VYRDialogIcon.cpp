@@ -168,6 +168,9 @@ void l_VYRDialog::loadIcon(Widget target)
     ownIconPixmaps = std::move(loader.made); // Only now has the widget let go of the old ones.
     fitToIcon(*this, target, loader.size);
 
+    // An icon box shows the pixmaps of its selected member.
+    if (originalFather && originalFather->IsAKindOf(Kind::IconBox))
+        originalFather->UpdateChildSensitivity(this);
     if (l_VYRDialog* window = GetMainWindow(); window && fatherIs(Kind::Bar))
         window->ToolBarChanged();
 }

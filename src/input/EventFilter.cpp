@@ -6,6 +6,7 @@
 #include "help/HelpShell.h"
 #include "help/l_VYRDlgAccelerator.h"
 #include "input/KeyFilter.h"
+#include "input/LocalEvents.h"
 
 #include <X11/keysym.h>
 #include <Xm/CascadeB.h>
@@ -70,15 +71,6 @@ Verdict trackSharedScrollBar(const Incoming& in)
     return Verdict::Continue;
 }
 
-bool isSpaceMouseMessage(const XEvent& event)
-{
-    if (event.type != ClientMessage || event.xclient.message_type == None)
-        return false;
-    const Atom type = event.xclient.message_type;
-    return type == Application::Atom_SpaceMotion || type == Application::Atom_SpaceButtonPress ||
-           type == Application::Atom_SpaceButtonRelease || type == Application::Atom_SpacePassThruCommand;
-}
-
 /// The 3D mouse talks to whichever window has the focus; the first window is the one that listens.
 Verdict redirectSpaceMouse(const Incoming& in)
 {
@@ -136,24 +128,11 @@ Verdict forgetVanishedFocusOwner(const Incoming& in)
     return Verdict::Dispatch;
 }
 
-/// Xt keeps crossings from insensitive widgets, which must show their help all the same: a client message gets through.
 Verdict announceCrossings(const Incoming& in)
 {
     if (!in.isCrossing())
         return Verdict::Continue;
-    const XCrossingEvent& crossing = in.event.xcrossing;
-    if (crossing.mode == NotifyGrab || crossing.mode == NotifyUngrab)
-        bGrabMode = crossing.mode == NotifyGrab;
-    VYRDlgLastEnterLeaveTime = crossing.time;
-
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.serial = crossing.serial;
-    message.xclient.display = crossing.display;
-    message.xclient.window = crossing.window;
-    message.xclient.message_type = crossing.type == EnterNotify ? Application::Atom_Enter : Application::Atom_Leave;
-    message.xclient.format = 32;
-    XtDispatchEvent(&message);
+    announceCrossing(in.event.xcrossing);
     return Verdict::Dispatch;
 }
 

@@ -6,6 +6,7 @@
 #include "VYRDlgControl.h"
 #include "VYRDlgDialog.h"
 #include "VYRDlgDocument.h"
+#include "VYRDlgToolBar.h"
 #include "core/Envelope.h"
 #include "windows/l_VYRDlgWindow.h"
 
@@ -25,6 +26,11 @@ VYRDlgContextualMenu* VYRDlgDialog::GetContextualMenu() const
 }
 
 VYRDlgContextualMenu* VYRDlgDocument::GetContextualMenu() const
+{
+    return envelopeOf<VYRDlgContextualMenu>(toLetter(&l_VYRDialog::GetContextualMenu));
+}
+
+VYRDlgContextualMenu* VYRDlgToolBar::GetContextualMenu() const
 {
     return envelopeOf<VYRDlgContextualMenu>(toLetter(&l_VYRDialog::GetContextualMenu));
 }

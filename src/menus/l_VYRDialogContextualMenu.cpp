@@ -45,6 +45,10 @@ void l_VYRDialog::threeButton(XButtonEvent* event)
     dlgList.empty();
     FindDlgUnderCursor({event->x_root, event->y_root}, dlgList);
     int itemCount = 0;
+    // A floating tool bar gets the press itself, and offers what it does when it is docked.
+    if (const l_VYRDialog* document = GetDocumentWindow();
+        IsAKindOf(Kind::ToolBar) && document && document->contextualMenu)
+        itemCount = static_cast<l_VYRDlgContextualMenu*>(document->contextualMenu)->contribute(false);
     RecursiveBuildContextualMenu(event, itemCount);
 
     if (!currentCtx && IsAKindOf(Kind::Document)) {

@@ -23,6 +23,7 @@ public:
     virtual void OnImmediate(VYRNotification* notification);
 
     void SetColor(unsigned char red, unsigned char green, unsigned char blue);
+    const std::optional<Pixel>& colour() const { return swatch; }
 
     void pushButtonPressed();
     void pushButtonRelease();

@@ -8,9 +8,10 @@
 #include "core/Look.h"
 #include "core/Record.h"
 #include "core/WidgetToDestroy.h"
+#include "x11/Private.h"
 #include "x11/Widgets.h"
 
-#include <Xm/RowColumn.h>
+#include <Xm/RowColumnP.h>
 #include <Xm/Separator.h>
 
 l_VYRDlgContextualMenu* currentCtx = nullptr;
@@ -202,6 +203,9 @@ bool l_VYRDlgContextualMenu::post(XButtonEvent& press)
 {
     if (!pane || awaitsDestruction(pane))
         return false;
+    // Motif notes only the presses in the pane's own window, and would take the release of any other, such as one on a
+    // floating tool bar, for the end of the choice.
+    _XmGetMenuState(pane)->RC_ButtonEventStatus = {press.time, True, True, press};
     XmMenuPosition(pane, &press);
     XtManageChild(pane);
     // Motif takes it back when it cannot grab the pointer.

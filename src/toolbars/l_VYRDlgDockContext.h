@@ -53,6 +53,8 @@ private:
     std::vector<int> makeRecord() const;
     void LoadSettings();
 
+    void EndDrag(const Drag& drag);
+    void EndResize(const BRect& after);
     void dropOn(l_VYRDlgDockBar& bar, const BRect& outline);
     void dropAfloat(const BRect& outline, bool horizontal);
     void floatAt(BPoint position);

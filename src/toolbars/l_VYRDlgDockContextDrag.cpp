@@ -16,6 +16,12 @@ bool mayDock(const l_VYRDlgToolBar& toolBar)
     return toolBar.documentWindow && toolBar.GetDockMode() != 0 && !VYRDlgToolBar::ToolBarsAreLocked();
 }
 
+/// Afloat, the corner around which CalcBorders gives the frame: measured from the tool bar it would creep at every move.
+BPoint cornerOnScreen(const l_VYRDlgToolBar& toolBar)
+{
+    return cornerOf(screenRectOf(toolBar.heldAfloat() ? toolBar.dockBar->outer.get() : toolBar.widget));
+}
+
 } // namespace
 
 /// A tool bar on its way: what it would cover in each form, and which of them the release would give it.
@@ -51,7 +57,7 @@ private:
 l_VYRDlgDockContext::Drag::Drag(l_VYRDlgToolBar& toolBar, BPoint pressed)
     : lastPoint(pressed), toolBar(toolBar), tracker(toolBar.widget), startPoint(pressed)
 {
-    const BPoint corner = cornerOf(screenRectOf(toolBar.widget));
+    const BPoint corner = cornerOnScreen(toolBar);
     const auto formOf = [&](bool horizontal, bool afloat) {
         const BRect bare =
             rectAt(corner, toolBar.CalcDynamicLayout(horizontal, afloat || toolBar.IsADockableFrame(), false));
@@ -122,9 +128,12 @@ void l_VYRDlgDockContext::StartDrag(BPoint pressed)
         return;
     const l_VYRDialog::KeepAlive keep(toolBar);
     Drag drag(toolBar, pressed);
-    if (!drag.Track() || toolBar.dying)
-        return;
+    if (drag.Track() && !toolBar.dying)
+        EndDrag(drag);
+}
 
+void l_VYRDlgDockContext::EndDrag(const Drag& drag)
+{
     l_VYRDlgDockBar* bar = drag.GetDockBar();
     if (!bar)
         dropAfloat(drag.floatingOutline(), drag.floatsHorizontally());
@@ -168,7 +177,7 @@ void l_VYRDlgDockContext::StartResize(ResizeEdge edge, BPoint pressed)
     if (!x11::isLive(toolBar.widget))
         return;
     const l_VYRDialog::KeepAlive keep(toolBar);
-    const BRect before = rectAt(cornerOf(screenRectOf(toolBar.widget)), toolBar.CalcDynamicLayout(false, true, false));
+    const BRect before = rectAt(cornerOnScreen(toolBar), toolBar.CalcDynamicLayout(false, true, false));
     BRect after = before;
 
     PointerTracker tracker(toolBar.widget);
@@ -177,10 +186,14 @@ void l_VYRDlgDockContext::StartResize(ResizeEdge edge, BPoint pressed)
         tracker.outline.show(l_VYRDlgFloatingFrame::CalcBorders(after), floatingLineWidth);
     };
     Stretch(pressed, 0);
-    if (!tracker.run(Stretch) || !toolBar.heldAfloat())
-        return;
+    if (tracker.run(Stretch) && toolBar.heldAfloat())
+        EndResize(after);
+}
+
+void l_VYRDlgDockContext::EndResize(const BRect& after)
+{
     floatingFrameSize = sizeOf(after);
-    floatAt(cornerOf(screenRectOf(toolBar.heldAfloat()->shell)) + (cornerOf(after) - cornerOf(before)));
+    floatAt(cornerOf(l_VYRDlgFloatingFrame::CalcBorders(after)));
 }
 
 void l_VYRDlgDockContext::ToggleDocking()

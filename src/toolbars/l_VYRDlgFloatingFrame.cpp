@@ -233,6 +233,7 @@ void l_VYRDlgFloatingFrame::startDragging()
     const std::optional<BPoint> pressed = std::exchange(pressPoint, std::nullopt);
     if (!pressed)
         return;
+    lastPressTime = 0;
     const BPoint onScreen = cornerOf(screenRectOf(area)) + *pressed;
     if (const auto edge = resizeEdgeAt(*pressed, x11::sizeOf(area)); edge && toolBar.IsResizable())
         toolBar.dockContext.StartResize(*edge, onScreen);

@@ -71,12 +71,10 @@ void l_VYRDlgIconBox::showTitleOf(l_VYRDialog& button)
 void l_VYRDlgIconBox::showState(bool underPointer)
 {
     const bool set = isSet();
-    if (!inToolbar) {
-        XmToggleButtonSetState(widget, set, False);
-        // A toggle paints its new state without telling anyone.
-        x11::repaint(widget);
-        return;
-    }
+    // Motif would neither show a new picture of the same size nor have the corner mark painted over a new state.
+    x11::repaint(widget);
+    if (!inToolbar)
+        return XmToggleButtonSetState(widget, set, False);
     if (!iconPixmaps.normal)
         return;
 

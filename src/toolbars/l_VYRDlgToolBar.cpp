@@ -334,8 +334,10 @@ void l_VYRDlgToolBar::localActions(XEvent* event)
         if (!pressPoint || !(event->xmotion.state & Button1Mask))
             return;
         const auto [dx, dy] = BPoint{event->xmotion.x_root, event->xmotion.y_root} - *pressPoint;
-        if (dx * dx + dy * dy >= dragDistance * dragDistance)
+        if (dx * dx + dy * dy >= dragDistance * dragDistance) {
+            lastPressTime = 0; // A drag is not the first half of a double click.
             dockContext.StartDrag(*std::exchange(pressPoint, std::nullopt));
+        }
     } else if (event->xbutton.button == Button1) {
         pressPoint.reset();
         if (event->type == ButtonPress && completesDoubleClick(event->xbutton, lastPressTime))
@@ -349,10 +351,15 @@ void l_VYRDlgToolBar::OnMButtonDownCB(Widget source, XEvent*, String*, Cardinal*
 {
     for (; source; source = XtParent(source)) {
         if (l_VYRDialog* letter = fromWidget(source); letter && letter->IsAKindOf(Kind::ToolBar)) {
-            letter->Advise(sharedNotification<VYRDlgToolBarMButtonNotification>());
+            static_cast<l_VYRDlgToolBar*>(letter)->OnMButtonDown();
             return;
         }
     }
+}
+
+void l_VYRDlgToolBar::OnMButtonDown()
+{
+    Advise(sharedNotification<VYRDlgToolBarMButtonNotification>());
 }
 
 // ---- Capture and replay

@@ -30,6 +30,7 @@ public:
     void ForceVisibility() { SetVisibility(VYRDlgShow); }
     /// The close box was clicked.
     void close();
+    void OnMButtonDown();
     static void OnMButtonDownCB(Widget source, XEvent*, String*, Cardinal*);
 
     // ---- Docking

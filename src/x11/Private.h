@@ -10,6 +10,7 @@ extern "C" {
 void _XtPopup(Widget shell, XtGrabKind grabKind, _XtBoolean springLoaded);
 void _XtShellGetCoordinates(Widget shell, Position* x, Position* y);
 void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
+struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
 void _XmNavigDestroy(Widget widget);
 XmWidgetExtData _XmGetWidgetExtData(Widget widget, unsigned char extensionType);
 void _XmRemoveCallback(XtCallbackList* list, XtCallbackProc callback, XtPointer clientData);

@@ -62,7 +62,8 @@ void StateButton::listen()
     bindings.onCallback<XmAnyCallbackStruct>(widget, isToggle() ? XmNvalueChangedCallback : XmNactivateCallback,
                                              [this](XmAnyCallbackStruct* call) {
                                                  const KeepAlive keep(*this);
-                                                 if (father && !dying)
+                                                 // In an icon box a disabled button keeps a sensitive widget.
+ if (father && !dying && IsGloballySensitive())
                                                      clicked(call ? call->event : nullptr);
                                              });
     if (!isToggle())

@@ -16,7 +16,8 @@ bool mayDock(const l_VYRDlgToolBar& toolBar)
     return toolBar.documentWindow && toolBar.GetDockMode() != 0 && !VYRDlgToolBar::ToolBarsAreLocked();
 }
 
-/// Afloat, the corner around which CalcBorders gives the frame: measured from the tool bar it would creep at every move.
+/// Afloat, the corner around which CalcBorders gives the frame: measured from the tool bar it would creep at every
+/// move.
 BPoint cornerOnScreen(const l_VYRDlgToolBar& toolBar)
 {
     return cornerOf(screenRectOf(toolBar.heldAfloat() ? toolBar.dockBar->outer.get() : toolBar.widget));

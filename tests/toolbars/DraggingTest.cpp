@@ -13,7 +13,10 @@ namespace {
 class Dragging : public ToolBarTest {
 protected:
     Point leftEdge() { return workArea().at(2, 100); }
-    static bool isBubbleAt(Point pointer) { return Picture(Area{pointer.x - 10, pointer.y + 16, 20, 6}).count(0xFFFFE1); }
+    static bool isBubbleAt(Point pointer)
+    {
+        return Picture(Area{pointer.x - 10, pointer.y + 16, 20, 6}).count(0xFFFFE1);
+    }
 };
 
 } // namespace

@@ -80,7 +80,9 @@ TEST_F(IconBox, ClosesAndFreesThePointerHoweverThePressEnds)
     auto& disabled = iconButton<VYRDlgRadioButton>(*box, "blue");
     disabled.SetSensitivity(VYRDlgDisable);
     const std::function<void()> endings[] = {
-        [&] { user.click(Point{900, 800}); },
+        [&] {
+            user.click(Point{900, 800});
+        },
         [&] { user.drag(member(1), member(2)); },
         [&] { user.click(disabled); },
         [&] { user.click(radio); },

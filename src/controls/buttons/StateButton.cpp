@@ -63,7 +63,7 @@ void StateButton::listen()
                                              [this](XmAnyCallbackStruct* call) {
                                                  const KeepAlive keep(*this);
                                                  // In an icon box a disabled button keeps a sensitive widget.
- if (father && !dying && IsGloballySensitive())
+                                                 if (father && !dying && IsGloballySensitive())
                                                      clicked(call ? call->event : nullptr);
                                              });
     if (!isToggle())

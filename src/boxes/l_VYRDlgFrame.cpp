@@ -60,10 +60,7 @@ void l_VYRDlgFrame::createWidgets()
     adoptWidget(x11::create(XmCreateFrame, father->GetBaseWidget(0), name + "fra", frame));
     shadowThickness = x11::get<Dimension>(widget, XmNshadowThickness);
 
-    // The layout alone decides on sizes, so that they can be set without any negotiation or unmapping.
-    drawingArea =
-        x11::create(XmCreateDrawingArea, widget, name + "Da",
-                    documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
+    drawingArea = x11::create(XmCreateDrawingArea, widget, name + "Da", layoutArea());
     XtManageChild(drawingArea);
 
     if (!hasStyle(VYRDlgFrameHideTitle))

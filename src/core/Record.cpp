@@ -57,6 +57,15 @@ void traceDetail(const char* format, ...)
     std::fflush(stdout);
 }
 
+void printPath(const char* heading, const l_VYRDialog& letter)
+{
+    std::printf("%s%s", heading, letter.name.CastToCharPtr());
+    for (const l_VYRDialog* ancestor = letter.father; ancestor; ancestor = ancestor->father)
+        std::printf("->%s", ancestor->name.CastToCharPtr());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 std::string failureText(int rc, const char* first, const char* second)
 {
     return heading(rc) + " " + VYRString(first).str() + " " + VYRString(second).str();

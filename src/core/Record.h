@@ -6,6 +6,7 @@
 #include <string_view>
 
 class VYRNotification;
+class l_VYRDialog;
 
 /// What SaveState and RestoreState are written with, beside the record operations of l_VYRDialog.
 namespace record {
@@ -24,6 +25,9 @@ void traceStep(const char* className, const char* objectName, const char* notifi
 
 /// From RECORD_TRACE=2 on, prints one indented line under l_VYRDialog::traceReplay's. The line feed is added.
 [[gnu::format(printf, 1, 2)]] void traceDetail(const char* format, ...);
+
+/// Prints a line of the names from this letter up through its fathers.
+void printPath(const char* heading, const l_VYRDialog& letter);
 
 /// Reports "RECORD ERROR RC = rc" to the framework, which ends the replay. It returns.
 void fail(int rc);

@@ -120,11 +120,7 @@ bool l_VYRDialog::ReplayCheck(unsigned long recordedStyle)
 void l_VYRDialog::ReplayExit(int rc)
 {
     std::printf("\n/REPLAY/ RestoreState Object name is %s\n", name.CastToCharPtr());
-    std::printf("/REPLAY/ RestoreState Object path is : %s", name.CastToCharPtr());
-    for (const l_VYRDialog* ancestor = father; ancestor; ancestor = ancestor->father)
-        std::printf("->%s", ancestor->name.CastToCharPtr());
-    std::printf("\n");
-    std::fflush(stdout);
+    record::printPath("/REPLAY/ RestoreState Object path is : ", *this);
     record::fail(rc);
 }
 

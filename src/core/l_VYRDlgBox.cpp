@@ -25,6 +25,22 @@ void l_VYRDlgBox::update(unsigned long flags)
     l_VYRDialog::update(flags);
 }
 
+void l_VYRDlgBox::reorderChildren(const std::vector<l_VYRDialog*>& ordered)
+{
+    auto next = ordered.begin();
+    for (int index = 0; index < children.count; ++index) {
+        if (std::ranges::count(ordered, childLetters()[index]))
+            children.data[index] = *next++;
+        childLetters()[index]->SetNumChild(index + 1);
+    }
+}
+
+void l_VYRDlgBox::requestFatherLayout()
+{
+    if (father && father->layoutManager && father->layoutManager->isLaidOut())
+        father->invalidate(Dirty::Layout);
+}
+
 void l_VYRDlgBox::spreadSensitivity()
 {
     // Setting the resource leaves the box's own inner widgets, such as scroll bars, working. Enabling has to go through

@@ -16,6 +16,12 @@ public:
     /// A sash of this box, which is then a splitter, has moved.
     virtual void ReLayout() {}
 
+protected:
+    /// Puts some of the children in this order, in the places that they have between them.
+    void reorderChildren(const std::vector<l_VYRDialog*>& ordered);
+    /// For a box that changes its own size: a father that has placed it already does so again.
+    void requestFatherLayout();
+
 private:
     void spreadSensitivity();
 };

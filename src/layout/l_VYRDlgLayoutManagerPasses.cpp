@@ -1,6 +1,7 @@
 // The first layout, which finds the natural size, and the second, which follows a change.
 
 #include "VYRDlgDialog.h"
+#include "VYRDlgSplitter.h"
 #include "core/l_VYRDlgBox.h"
 #include "layout/LayoutDebug.h"
 #include "layout/l_VYRDlgLayoutManager.h"
@@ -13,9 +14,6 @@ using enum Orientation;
 using layout::trace;
 
 namespace {
-
-/// The style of a splitter whose first pane takes its changes of size.
-constexpr unsigned long resizeFirstPane = 0x100000;
 
 constexpr int smallestSize = 2;
 
@@ -38,7 +36,7 @@ bool l_VYRDlgLayoutManager::isAutoResizing() const
 
 bool l_VYRDlgLayoutManager::isPinnedSash(const l_VYRDlgTab& line) const
 {
-    return line.isSashEnabled() && !owner->hasStyle(resizeFirstPane);
+    return line.isSashEnabled() && !owner->hasStyle(VYRDlgSplitterResizeFirstPane);
 }
 
 void l_VYRDlgLayoutManager::getSize(int& width, int& height) const
@@ -340,12 +338,13 @@ void l_VYRDlgLayoutManager::splitterLayout(l_VYRDlgTab* line, int delta)
 {
     if (line) {
         Direction& own = direction(line->getOrientation());
-        // Each pane has two lines; the last pane's far edge stays at the far side.
-        const int farEdge = 2 * owner->GetChildCount() - 1;
-        if (owner->hasStyle(resizeFirstPane))
+        // The last pane's far edge stays at the far side. A pane that has gone has left its lines behind.
+        const auto farEdge =
+            std::find_if(own.lines.rbegin(), own.lines.rend(), [](const auto& each) { return !each->isEmpty(); });
+        if (owner->hasStyle(VYRDlgSplitterResizeFirstPane))
             own.reference += delta;
-        else if (farEdge >= 0 && farEdge < std::ssize(own.lines))
-            own.lines[farEdge]->relativePosition() = 1.0;
+        else if (farEdge != own.lines.rend())
+            (*farEdge)->relativePosition() = 1.0;
         if (owner->IsAKindOf(Kind::Splitter))
             static_cast<l_VYRDlgBox*>(owner)->ReLayout();
     }

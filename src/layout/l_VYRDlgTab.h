@@ -115,6 +115,8 @@ public:
 
     // Separator and sash
 
+    /// What a sash takes between two panes.
+    static constexpr int sashGap = 7;
     int isSashEnabled() const { return sashEnabled; }
     void setSashEnabled() { sashEnabled = true; }
     /// Also destroys the widgets.

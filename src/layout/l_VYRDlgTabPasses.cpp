@@ -13,9 +13,6 @@ using layout::traceSolver;
 
 namespace {
 
-/// What a sash takes between two panes.
-constexpr int sashGap = 7;
-
 int rounded(float value)
 {
     return static_cast<int>(value + 0.5f);

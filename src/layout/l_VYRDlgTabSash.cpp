@@ -97,7 +97,9 @@ int l_VYRDlgTab::commitNewSashPosition(int& delta)
     const auto spare = [this](l_VYRDialog& pane) {
         return getCellSize(&pane).*across.size - minimumSize(pane) - paneMargin;
     };
-    delta = delta > spare(*second) ? spare(*second) : std::max(delta, -spare(first));
+    const int least = -spare(first), most = spare(*second);
+    // Where there is not room for both, neither is made smaller for the other's sake.
+    delta = least <= most ? std::clamp(delta, least, most) : std::clamp(delta, std::min(least, 0), std::max(most, 0));
 
     const bool apply = second->IsAKindOf(Kind::Box);
     resizePane(*second, across, -delta, apply);

@@ -17,6 +17,7 @@ namespace {
 
 using Application = VYRInteractiveApplication;
 using Texts = std::vector<std::string>;
+using Table = std::vector<std::vector<VYRUnicodeString>>;
 
 constexpr int columnCount = 5;
 constexpr int lineCount = 100'000;
@@ -33,16 +34,23 @@ std::vector<Texts> makeColumns(int lines)
     return columns;
 }
 
-VYRDlgMultiList& showTable(Application& application, const std::vector<Texts>& columns, unsigned long style)
+/// Each side starts from the texts in the form that its callers hold them in.
+Table makeTable(int lines)
+{
+    Table table;
+    for (const Texts& texts : makeColumns(lines))
+        table.emplace_back(texts.begin(), texts.end());
+    return table;
+}
+
+VYRDlgMultiList& showTable(Application& application, const Table& columns, unsigned long style)
 {
     auto* dialog = new VYRDlgDialog(&application, "Table", VYRDlgNoButtons);
     auto* list = new VYRDlgMultiList(dialog, "Items", style | VYRDlgMultiSelection);
     list->SetVisibleColumnCount(columnCount);
     list->SetVisibleLineCount(visibleLines);
-    for (int column = 0; column < columnCount; ++column) {
-        const std::vector<VYRUnicodeString> texts(columns[column].begin(), columns[column].end());
-        list->SetColumnItems(column, texts.data(), static_cast<int>(texts.size()));
-    }
+    for (int column = 0; column < columnCount; ++column)
+        list->SetColumnItems(column, columns[column].data(), static_cast<int>(columns[column].size()));
     dialog->SetVisibility(VYRDlgShow);
     bench::finishPaint(*list);
     return *list;
@@ -50,7 +58,7 @@ VYRDlgMultiList& showTable(Application& application, const std::vector<Texts>& c
 
 double fillOurs(Application& application, int lines, unsigned long style)
 {
-    const std::vector<Texts> columns = makeColumns(lines);
+    const Table columns = makeTable(lines);
     return bench::millisecondsOf([&] { showTable(application, columns, style); });
 }
 
@@ -80,7 +88,7 @@ double fillPlain(Application&)
 void growthOf(const char* name, void (*change)(VYRDlgMultiList&, const std::vector<int>& lines))
 {
     bench::growth(name, lineCount / 4, [change](Application& application, int size) {
-        VYRDlgMultiList& list = showTable(application, makeColumns(size), 0);
+        VYRDlgMultiList& list = showTable(application, makeTable(size), 0);
         std::vector<int> lines(size);
         std::iota(lines.begin(), lines.end(), 0);
         return bench::millisecondsOf([&] {
@@ -93,7 +101,7 @@ void growthOf(const char* name, void (*change)(VYRDlgMultiList&, const std::vect
 bench::Sample scrollStep(int lines)
 {
     return [lines](Application& application) {
-        VYRDlgMultiList& list = showTable(application, makeColumns(lines), VYRDlgWindowedDisplay);
+        VYRDlgMultiList& list = showTable(application, makeTable(lines), VYRDlgWindowedDisplay);
         list.SortColumn(0);
         const double total = bench::millisecondsOf([&] {
             for (int step = 1; step <= scrollSteps; ++step) {

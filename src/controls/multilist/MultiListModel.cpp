@@ -58,18 +58,33 @@ const VYRUnicodeString& MultiListModel::placeholder()
     return blanks;
 }
 
-const VYRUnicodeString& MultiListModel::Column::text(int line) const
+std::u16string_view MultiListModel::Column::view(int line) const
 {
-    static const VYRUnicodeString empty;
-    return cell(line) ? cells[line].text : empty;
+    return cell(line) ? std::u16string_view(characters).substr(cells[line].start, cells[line].length) : u"";
 }
 
-const VYRUnicodeString& MultiListModel::Column::longestText() const
+VYRUnicodeString MultiListModel::Column::longestText() const
 {
     if (!longestLine)
-        longestLine =
-            std::ranges::max_element(cells, {}, [](const Cell& c) { return c.text.GetLengthInChar(); }) - cells.begin();
+        longestLine = std::ranges::max_element(cells, {}, &Cell::length) - cells.begin();
     return text(*longestLine);
+}
+
+MultiListModel::Cell MultiListModel::Column::makeCell(const VYRUnicodeString& text, Pixmap icon,
+                                                      const VYRDlgCombo* combo)
+{
+    const auto start = static_cast<std::uint32_t>(characters.size());
+    characters += text.u16str();
+    return {start, static_cast<std::uint32_t>(text.GetLengthInChar()), icon, combo};
+}
+
+void MultiListModel::Column::dropUnusedCharacters()
+{
+    std::u16string used;
+    for (Cell& each : cells)
+        used.append(characters, std::exchange(each.start, used.size()), each.length);
+    characters.swap(used);
+    unusedCharacters = 0;
 }
 
 std::vector<int> MultiListModel::shownColumns() const
@@ -94,6 +109,8 @@ void MultiListModel::reorder(const std::vector<int>& source)
 
 void MultiListModel::changed(Column& written)
 {
+    if (written.unusedCharacters > written.characters.size() / 2)
+        written.dropUnusedCharacters();
     written.longestLine.reset();
     orderIsStale = true;
 }
@@ -106,22 +123,23 @@ void MultiListModel::write(int index, std::vector<Cell> written, int line, bool 
     const int count = static_cast<int>(written.size());
     const int replaced = replace ? std::min(count, target.size() - line) : 0;
 
+    for (const Cell& old : std::span(target.cells).subspan(line, replaced))
+        target.unusedCharacters += old.length;
     if (index == 0)
         selected.insert(selected.begin() + line + replaced, count - replaced, false);
     if (target.cells.empty()) {
         target.cells = std::move(written);
     } else {
         const auto rest = written.begin() + replaced;
-        target.cells.insert(std::move(written.begin(), rest, target.cells.begin() + line),
-                            std::make_move_iterator(rest), std::make_move_iterator(written.end()));
+        target.cells.insert(std::copy(written.begin(), rest, target.cells.begin() + line), rest, written.end());
     }
     changed(target);
 }
 
 void MultiListModel::setText(int index, int line, const VYRUnicodeString& text)
 {
-    columns[index].cells[line].text = text;
-    changed(columns[index]);
+    const Cell& old = columns[index].cells[line];
+    write(index, {columns[index].makeCell(text, old.icon, old.combo)}, line, true);
 }
 
 bool MultiListModel::pad(const VYRUnicodeString& filler)
@@ -130,7 +148,8 @@ bool MultiListModel::pad(const VYRUnicodeString& filler)
     bool padded = false;
     for (Column& each : columns) {
         if (each.size() < longest) {
-            each.cells.resize(longest, Cell{filler});
+            while (each.size() < longest)
+                each.cells.push_back(each.makeCell(filler));
             changed(each);
             padded = true;
         }
@@ -154,7 +173,7 @@ void MultiListModel::erase(std::span<const int> lines)
 void MultiListModel::clear()
 {
     for (Column& each : columns) {
-        each.cells = {};
+        each.cells = std::vector<Cell>();
         each.tallestExtent = 0;
     }
     selected.clear();
@@ -167,6 +186,7 @@ void MultiListModel::dropSorting()
     setOrder(storedOrder(lineCount()));
     for (Column& each : columns) {
         each.direction = Direction::Never;
+        each.dropUnusedCharacters();
         changed(each);
     }
     recountSelection();
@@ -200,7 +220,7 @@ bool MultiListModel::sort()
 
     if (sortedBy == none || count < 2 || by.method < VYRDlgLstSortByText || by.method > VYRDlgLstSortByFunction) {
         setOrder(storedOrder(count));
-    } else if (std::ranges::all_of(by.cells, [&](const Cell& each) { return each.text == by.text(0); })) {
+    } else if (std::ranges::all_of(storedOrder(count), [&](int line) { return by.view(line) == by.view(0); })) {
         std::vector<int> lines = order;
         std::erase_if(lines, [count](int line) { return line >= count; });
         for (int line = orderSize(); line < count; ++line)
@@ -214,7 +234,7 @@ bool MultiListModel::sort()
         const auto copy = [&](int line) { return by.text(line); };
         setOrder(sortedLines(count, ascending, copy, [compare](auto& a, auto& b) { return compare(a, b) < 0; }));
     } else {
-        const auto view = [&](int line) { return std::u16string_view(by.text(line).u16str()); };
+        const auto view = [&](int line) { return by.view(line); };
         setOrder(sortedLines(count, ascending, view, std::less()));
     }
     return true;

@@ -4,8 +4,10 @@
 
 #include <X11/X.h>
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 /// The cells, the order and the selection of a multi-column list. It knows no widget.
@@ -14,7 +16,8 @@
 class MultiListModel {
 public:
     struct Cell {
-        VYRUnicodeString text;
+        /// Where the text lies among the characters of its column.
+        std::uint32_t start = 0, length = 0;
         /// Belongs to the icon cache.
         Pixmap icon = None;
         /// Only stored, never followed.
@@ -29,10 +32,13 @@ public:
         int size() const { return static_cast<int>(cells.size()); }
         /// Null where there is none.
         const Cell* cell(int line) const { return line >= 0 && line < size() ? &cells[line] : nullptr; }
-        /// Empty where there is no cell.
-        const VYRUnicodeString& text(int line) const;
+        /// Empty where there is no cell. A view lasts until the column changes.
+        std::u16string_view view(int line) const;
+        VYRUnicodeString text(int line) const { return std::u16string(view(line)); }
         /// The text with the most characters.
-        const VYRUnicodeString& longestText() const;
+        VYRUnicodeString longestText() const;
+        /// A cell for the next write into this column.
+        Cell makeCell(const VYRUnicodeString& text, Pixmap icon = None, const VYRDlgCombo* combo = nullptr);
 
         bool shown = true;
         bool hasIcons = false;
@@ -42,7 +48,12 @@ public:
     private:
         friend class MultiListModel;
 
+        void dropUnusedCharacters();
+
         std::vector<Cell> cells;
+        /// All the texts in one block: a string for each cell would make a long list several times slower to fill.
+        std::u16string characters;
+        std::size_t unusedCharacters = 0;
         mutable std::optional<int> longestLine;
         Direction direction = Direction::Never;
         VYRDlgLstSortOrder method = VYRDlgLstSortByText;

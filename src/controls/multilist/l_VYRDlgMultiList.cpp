@@ -11,8 +11,6 @@
 
 namespace {
 
-using Cell = MultiListModel::Cell;
-
 constexpr int largestIcon = 16;
 
 bool isVisibility(unsigned long value)
@@ -140,11 +138,7 @@ int l_VYRDlgMultiList::SetColumnItems(int column, const VYRUnicodeString* texts,
 {
     if (!texts || count < 1)
         return 0;
-    std::vector<Cell> cells;
-    cells.reserve(count);
-    for (const VYRUnicodeString& text : std::span(texts, count))
-        cells.push_back({storedForm(text)});
-    return writeCells(column, std::move(cells), line, mode, false);
+    return writeCells(column, std::span(texts, count), {}, line, mode);
 }
 
 int l_VYRDlgMultiList::SetColumnItem(int column, const VYRUnicodeString& text, const VYRString& icon, int line,
@@ -152,26 +146,31 @@ int l_VYRDlgMultiList::SetColumnItem(int column, const VYRUnicodeString& text, c
 {
     if (isWindowed())
         return SetColumnItems(column, &text, 1, line, mode);
-    return writeCells(column, {Cell{storedForm(text), cellIcon(icon)}}, line, mode, true);
+    return writeCells(column, {&text, 1}, {true, cellIcon(icon)}, line, mode);
 }
 
 int l_VYRDlgMultiList::SetColumnItem(int column, const VYRUnicodeString& text, VYRDlgCombo* combo, int line,
                                      unsigned long mode)
 {
-    return combo ? writeCells(column, {Cell{storedForm(text), None, combo}}, line, mode, !isWindowed()) : 0;
+    return combo ? writeCells(column, {&text, 1}, {!isWindowed(), None, combo}, line, mode) : 0;
 }
 
-int l_VYRDlgMultiList::writeCells(int column, std::vector<Cell> cells, int line, unsigned long mode, bool icons)
+int l_VYRDlgMultiList::writeCells(int column, std::span<const VYRUnicodeString> texts, Attachment attachment, int line,
+                                  unsigned long mode)
 {
     if (column < 0)
         return 0;
     buildNewColumnsIfNecessary(column);
     MultiListModel::Column& target = model.column(column);
-    target.hasIcons |= icons;
-    if (mixesFontHeights())
-        for (const Cell& cell : cells)
-            target.tallestExtent =
-                std::max(target.tallestExtent, extentOf(cell.text, GlobalXResources.editorFont).height);
+    target.hasIcons |= attachment.needsBoard;
+
+    std::vector<MultiListModel::Cell> cells;
+    cells.reserve(texts.size());
+    for (const VYRUnicodeString& text : texts) {
+        cells.push_back(target.makeCell(storedForm(text), attachment.icon, attachment.combo));
+        if (mixesFontHeights())
+            target.tallestExtent = std::max(target.tallestExtent, extentOf(text, GlobalXResources.editorFont).height);
+    }
 
     const bool replace = mode & VYRDlgReplaceLines;
     if (isEditing() && !replace && column == modified.column && line >= 0 && line <= modified.line)

@@ -120,6 +120,11 @@ private:
         int line = none, column = none;
         bool operator==(const CellPlace&) const = default;
     };
+    struct Attachment {
+        bool needsBoard = false;
+        Pixmap icon = None;
+        const VYRDlgCombo* combo = nullptr;
+    };
     struct Width {
         int characters = none, pixels = none;
     };
@@ -152,7 +157,8 @@ private:
 
     // Contents
     const VYRUnicodeString& storedForm(const VYRUnicodeString& text) const;
-    int writeCells(int column, std::vector<MultiListModel::Cell> cells, int line, unsigned long mode, bool icons);
+    int writeCells(int column, std::span<const VYRUnicodeString> texts, Attachment attachment, int line,
+                   unsigned long mode);
     void buildNewColumnsIfNecessary(int column);
     void keepEqualColumnSizes();
     void sort();

@@ -100,7 +100,7 @@ void l_VYRDlgMultiList::createLabels(int column, int position)
         createLabel("ico_%d", 0, iconLabelWidth,
                     editorLook().add(XmNlabelType, XmPIXMAP, XmNlabelPixmap, cell->icon, XmNlabelInsensitivePixmap,
                                      cell->icon));
-    const x11::String text(cell->text);
+    const x11::String text(model.column(column).text(model.lineAt(position)));
     createLabel("lab_%d", textX, setColumnSize(column) - textX, editorLook().add(XmNlabelString, text));
 }
 

@@ -43,8 +43,8 @@ public:
         for (int line = 0; line < model.lineCount(); ++line) {
             std::u16string key;
             for (const int column : columns)
-                if (const MultiListModel::Cell* cell = model.column(column).cell(line))
-                    firstLines.emplace(extend(key, cell->text), line);
+                if (model.column(column).cell(line))
+                    firstLines.emplace(extend(key, model.column(column).view(line)), line);
         }
     }
 
@@ -53,16 +53,13 @@ public:
         int best = MultiListModel::none;
         std::u16string key;
         for (const VYRUnicodeString& text : texts)
-            if (const auto found = firstLines.find(extend(key, text)); found != firstLines.end())
+            if (const auto found = firstLines.find(extend(key, text.u16str())); found != firstLines.end())
                 best = found->second;
         return best;
     }
 
 private:
-    static std::u16string& extend(std::u16string& key, const VYRUnicodeString& text)
-    {
-        return (key += text.u16str()) += u'\0';
-    }
+    static std::u16string& extend(std::u16string& key, std::u16string_view text) { return (key += text) += u'\0'; }
 
     std::unordered_map<std::u16string, int> firstLines;
 };

@@ -44,7 +44,7 @@ const ActionBinding keyActions[] = {
 int firstLineWith(const MultiListModel::Column& cells, const VYRUnicodeString& text)
 {
     for (int line = 0; line < cells.size(); ++line)
-        if (cells.text(line) == text)
+        if (cells.view(line) == text.u16str())
             return line;
     return MultiListModel::none;
 }
@@ -113,7 +113,7 @@ int l_VYRDlgMultiList::SetSelect(int column, const VYRUnicodeString* texts, int 
     for (const VYRUnicodeString& text : std::span(texts, count))
         wanted.insert(text.u16str());
     for (int line = 0; line < cells.size(); ++line)
-        if (wanted.contains(cells.text(line).u16str()))
+        if (wanted.contains(cells.view(line)))
             model.select(line, !readOnly);
     return endSetSelect(notify);
 }

@@ -77,7 +77,7 @@ void l_VYRDlgMultiList::Build()
         manageNewColumns();
         applyTitles();
         computeSize();
-        markDirty(Dirty::Visibility | Changed::Arrangement | Changed::Contents);
+        markDirty(Dirty::Visibility);
     }
     update(0);
 }

@@ -23,6 +23,10 @@ TEST_F(Content, InsertsReplacesPadsAndDeletes)
     EXPECT_EQ(textAt(list, 2, -1), "z");
     EXPECT_EQ(textAt(list, 3, 0), "untouched");
 
+    for (int turn = 0; turn < 20; ++turn)
+        list.SetColumnItem(1, "turn " + std::to_string(turn), 1, VYRDlgReplaceLines);
+    EXPECT_EQ(textAt(list, 1, 0) + textAt(list, 1, 1) + textAt(list, 1, 2), "b0turn 19b2");
+
     const int doomed[] = {1, 1, 4, 99, -1};
     list.ClearLine(doomed, 5);
     settle();
@@ -75,12 +79,17 @@ TEST_P(BothDisplays, FollowsTheSizeOfItsWindow)
     settle();
     list.SetFirstLine(38);
     const int rowHeight = cell(list, 0, 1).y - cell(list, 0, 0).y;
+    const auto resizeBy = [&](int dx, int dy) {
+        const Area window = areaOf(shellOf(list));
+        XResizeWindow(observer(), XtWindow(shellOf(list)), window.width + dx, window.height + dy);
+        settle();
+    };
 
-    user.resizeWindow(list, 60, 5 * rowHeight);
+    resizeBy(60, 5 * rowHeight);
     EXPECT_EQ(list.GetVisibleLineCount(), 15);
     expectFirstLine(list, 35);
 
-    user.resizeWindow(list, -120, 0);
+    resizeBy(-120, 0);
     screenshot("narrow");
     EXPECT_EQ(list.GetVisibleLineCount(), 14);
     expectFirstLine(list, 35);

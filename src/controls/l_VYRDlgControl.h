@@ -110,7 +110,6 @@ protected:
     int precision = 5;
     /// A printf format for the number and the unit's symbol.
     std::string valueFormat = "%.5g %s";
-
-private:
+    /// On the root window. startDrag takes the first motion for it, unless it is set.
     std::optional<BPoint> dragOrigin;
 };

@@ -13,7 +13,14 @@ inline x11::Args colours()
                      GlobalXResources.documentForeground);
 }
 
-/// The same on the visual of menus.
+/// Those of fields and lists; swapped for a line that is selected or under the pointer.
+inline x11::Args editorColours(bool swapped = false)
+{
+    const Pixel paper = GlobalXResources.editorBackground, ink = GlobalXResources.editorForeground;
+    return x11::Args(XmNbackground, swapped ? ink : paper, XmNforeground, swapped ? paper : ink);
+}
+
+/// The document's colours on the visual of menus.
 inline x11::Args menuColours()
 {
     return x11::Args(XmNbackground, GlobalXResources.overlayDocumentBackground, XmNforeground,

@@ -3,6 +3,7 @@
 #include "VYRRecord.h"
 #include "VYRServices.h"
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/DragRecord.h"
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 
@@ -45,11 +46,6 @@ void printMismatch(const char* property, const char* now, const char* captured)
 {
     std::printf("/REPLAY/ RestoreState ERROR : %s at replay time is %s \n", property, now);
     std::printf("/REPLAY/ RestoreState whereas it was %s at capture time. Aborting...\n", captured);
-}
-
-VYRDialog* dialogAt(const VYRString& path)
-{
-    return dynamic_cast<VYRDialog*>(VYRRecord::GetMain()->GetCmdFromPath(path));
 }
 
 } // namespace
@@ -132,18 +128,10 @@ void l_VYRDialog::traceReplay(const char* className, const char* notificationNam
 int l_VYRDialog::SaveState(VYRNotification* notification, VYRMarshal& stream)
 {
     const auto* drag = dynamic_cast<VYRDlgDragNotification*>(notification);
-    if (!drag || noSaveState)
+    if (!drag || noSaveState || !DragRecord::canWrite(*drag))
         return VYRRecordResult::NotSaved;
-    const VYRString* source = VYRRecord::GetMain()->GetPathFromCmd(drag->SourceDialog);
-    const VYRString* target = VYRRecord::GetMain()->GetPathFromCmd(drag->TargetDialog);
-    if (!source || !target)
-        return VYRRecordResult::NotSaved;
-
     SaveStyle(stream, IsA(), style);
-    stream.Write(*source, source->GetLengthInByte()).Write(*target, target->GetLengthInByte());
-    for (const int value : {drag->x, drag->y, static_cast<int>(drag->PossibleEffects),
-                            static_cast<int>(drag->CurrentEffect), static_cast<int>(drag->KeyModifier)})
-        stream << value;
+    DragRecord::write(stream, *drag);
     return VYRRecordResult::Done;
 }
 
@@ -154,23 +142,12 @@ int l_VYRDialog::RestoreState(VYRNotification* notification, VYRMarshal& stream)
     if (!drag || !beginRestore(stream))
         return VYRRecordResult::NotRestored;
 
-    const VYRString source = stream.ReadText();
-    const VYRString target = stream.ReadText();
-    drag->SourceDialog = dialogAt(source);
-    drag->TargetDialog = dialogAt(target);
-    drag->x = stream.ReadValue<int>();
-    drag->y = stream.ReadValue<int>();
-    drag->PossibleEffects = stream.ReadValue<int>();
-    drag->CurrentEffect = stream.ReadValue<int>();
-    drag->KeyModifier = stream.ReadValue<int>();
+    const DragRecord recorded(stream, *drag);
     if (!record::wasRead(stream))
         return VYRRecordResult::NotRestored;
 
     traceReplay("VYRDialog", className);
-    record::traceDetail("SourceDialog = %p %s", static_cast<void*>(drag->SourceDialog), source.CastToCharPtr());
-    record::traceDetail("TatgetDialog = %p %s", static_cast<void*>(drag->TargetDialog), target.CastToCharPtr());
-    record::traceDetail("x = %d y = %d   PossibleEffects = %d", drag->x, drag->y, drag->PossibleEffects);
-    record::traceDetail("CurrentEffect = %d KeyModifier = %d", drag->CurrentEffect, drag->KeyModifier);
+    recorded.trace();
 
     if (drag == sharedNotification<VYRDlgDragButtonNotification>())
         dragStartWidget = widget;

@@ -3,7 +3,9 @@
 #include "core/l_VYRDialog.h"
 
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/DropDownArrow.h"
 #include "input/DialogProbe.h"
+#include "x11/Geometry.h"
 #include "windows/PowerInputBar.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Focus.h"
@@ -167,6 +169,6 @@ void l_VYRDialog::focus(XEvent* event)
         return;
     if (event->type == FocusOut)
         LongHelpOwner = nullptr;
-    else if (l_VYRDialog* window = GetWindowFather(); window && event->type == FocusIn)
+    else if (l_VYRDialog* window = GetWindowFather(); window && event->type == FocusIn && !x11::isUnderPointer(openDropDownArrow))
         window->CloseOpenCombo();
 }

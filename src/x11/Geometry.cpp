@@ -1,6 +1,7 @@
 #include "x11/Geometry.h"
 
 #include "x11/Memory.h"
+#include "x11/Pointer.h"
 #include "x11/Resources.h"
 #include "x11/WidgetRef.h"
 
@@ -69,6 +70,16 @@ void requestSize(Widget widget, BSize size)
 DPOS rootPositionOf(Widget widget)
 {
     return positionIn(widget, rootOf(widget));
+}
+
+bool isUnderPointer(Widget widget)
+{
+    if (!isLive(widget) || !XtIsRealized(widget))
+        return false;
+    const PointerState pointer = queryPointer(XtDisplay(widget));
+    const DPOS origin = rootPositionOf(widget);
+    const int x = pointer.x - origin.x, y = pointer.y - origin.y;
+    return x >= 0 && x < widget->core.width && y >= 0 && y < widget->core.height;
 }
 
 DPOS offsetInFrame(Widget shell)

@@ -19,6 +19,8 @@ void requestSize(Widget widget, BSize size);
 
 /// Asks the server where a realized widget is on the screen.
 DPOS rootPositionOf(Widget widget);
+/// Asks the server; false for a widget without a window.
+bool isUnderPointer(Widget widget);
 /// Asks the server how far a realized shell lies inside the window manager's frame.
 DPOS offsetInFrame(Widget shell);
 

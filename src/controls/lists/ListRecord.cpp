@@ -1,0 +1,22 @@
+#include "controls/lists/ListRecord.h"
+
+#include "core/l_VYRDialog.h"
+
+#include <cstdio>
+
+void listRecord::printIdentity(const char* kind, const l_VYRDialog& control)
+{
+    std::printf("/REPLAY/ RestoreState I am a %s, my name is %s\n", kind, control.name.CastToCharPtr());
+    std::printf("/REPLAY/ RestoreState My path : %s", control.name.CastToCharPtr());
+    for (const l_VYRDialog* ancestor = control.father; ancestor; ancestor = ancestor->father)
+        std::printf("->%s", ancestor->name.CastToCharPtr());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void listRecord::printMissingLine(const char* role, const char* line, const char* kind, const l_VYRDialog& control)
+{
+    std::printf("/REPLAY/ RestoreState ERROR : The %s in the recording step:%s:\n", role, line);
+    std::printf("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
+    printIdentity(kind, control);
+}

@@ -15,7 +15,8 @@ inline constexpr unsigned long VYRDlgComboKeyboardEntry = 0x100000;
 /// Lines and field are SI values, shown and typed in the control's unit.
 inline constexpr unsigned long VYRDlgComboDouble = 0x20000;
 
-// Palettes are drop-downs whose lines show pictures. They ignore the four bits above, and several make a bitmap palette.
+// Palettes are drop-downs whose lines show pictures. They ignore the four bits above, and several make a bitmap
+// palette.
 inline constexpr unsigned long VYRDlgCmbColor = 0x400000;
 inline constexpr unsigned long VYRDlgCmbLineType = 0x800000;
 inline constexpr unsigned long VYRDlgCmbBitmap = 0x1000000;
@@ -40,7 +41,8 @@ class VYRDlgCombo : public VYRDlgControl {
     /// The first line with this caption, or -1.
     int Locate(const VYRUnicodeString& text) const;
 
-    // Sizes in characters and lines; values below 1 are ignored. Once the combo is shown, only a drop-down follows them.
+    // Sizes in characters and lines; values below 1 are ignored. Once the combo is shown, only a drop-down follows
+    // them.
 
     int GetVisibleTextWidth() const;
     void SetVisibleTextWidth(int characters);

@@ -5,10 +5,10 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/DropDownArrow.h"
 #include "input/DialogProbe.h"
-#include "x11/Geometry.h"
 #include "windows/PowerInputBar.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Focus.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
 #include "x11/Timer.h"
@@ -169,6 +169,7 @@ void l_VYRDialog::focus(XEvent* event)
         return;
     if (event->type == FocusOut)
         LongHelpOwner = nullptr;
-    else if (l_VYRDialog* window = GetWindowFather(); window && event->type == FocusIn && !x11::isUnderPointer(openDropDownArrow))
+    else if (l_VYRDialog* window = GetWindowFather();
+             window && event->type == FocusIn && !x11::isUnderPointer(openDropDownArrow))
         window->CloseOpenCombo();
 }

@@ -21,10 +21,9 @@ Picture owning(x11::OwnedPixmap normal, x11::OwnedPixmap highlighted)
 Picture twoTone(const DlgVisual& visual, std::vector<char> bits, BSize size)
 {
     const auto paint = [&](Pixel ink, Pixel paper) {
-        return x11::OwnedPixmap(visual.display,
-                                XCreatePixmapFromBitmapData(visual.display, DefaultRootWindow(visual.display),
-                                                            bits.data(), size.width, size.height, ink, paper,
-                                                            visual.depth));
+        return x11::OwnedPixmap(
+            visual.display, XCreatePixmapFromBitmapData(visual.display, DefaultRootWindow(visual.display), bits.data(),
+                                                        size.width, size.height, ink, paper, visual.depth));
     };
     const Pixel ink = GlobalXResources.editorForeground, paper = GlobalXResources.editorBackground;
     return owning(paint(ink, paper), paint(paper, ink));
@@ -41,8 +40,9 @@ Picture swatch(const DlgVisual& visual, DlgRGB rgb, BSize size)
 
     auto pixmap =
         x11::createPixmap(visual.display, DefaultRootWindow(visual.display), size.width, size.height, visual.depth);
-    XFillRectangle(visual.display, pixmap, x11::createGC(visual.display, pixmap, GCForeground | GCGraphicsExposures, values),
-                   0, 0, size.width, size.height);
+    XFillRectangle(visual.display, pixmap,
+                   x11::createGC(visual.display, pixmap, GCForeground | GCGraphicsExposures, values), 0, 0, size.width,
+                   size.height);
     return owning(std::move(pixmap), {});
 }
 

@@ -24,19 +24,19 @@ void VYRDlgCombo::ClearSelect()
 int VYRDlgCombo::SetSelect(int index, int notify)
 {
     auto* combo = typedLetter<l_VYRDlgCombo>();
-return combo ? combo->SetSelect(index, notify) : 0;
+    return combo ? combo->SetSelect(index, notify) : 0;
 }
 
 int VYRDlgCombo::SetSelect(const VYRUnicodeString& text, int notify)
 {
     auto* combo = typedLetter<l_VYRDlgCombo>();
-return combo ? combo->SetSelect(text, notify) : 0;
+    return combo ? combo->SetSelect(text, notify) : 0;
 }
 
 int VYRDlgCombo::SetSelect(double value, int notify)
 {
     auto* combo = typedLetter<l_VYRDlgCombo>();
-return combo ? combo->SetSelect(value, notify) : 0;
+    return combo ? combo->SetSelect(value, notify) : 0;
 }
 
 int VYRDlgCombo::Locate(const VYRUnicodeString& text) const
@@ -109,61 +109,74 @@ double VYRDlgCombo::GetLine(int index) const
     return toLetter(&l_VYRDlgCombo::getValue, index);
 }
 
-int VYRDlgCombo::SetLine(const VYRUnicodeString& text, unsigned char red, unsigned char green, unsigned char blue, int index, unsigned long flags)
+int VYRDlgCombo::SetLine(const VYRUnicodeString& text, unsigned char red, unsigned char green, unsigned char blue,
+                         int index, unsigned long flags)
 {
     const ComboItem item{.type = ComboItem::Colour, .text = text, .colour = {red, green, blue}};
-return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
+    return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
 }
 
-void VYRDlgCombo::GetLine(VYRUnicodeString& text, unsigned char& red, unsigned char& green, unsigned char& blue, int index) const
+void VYRDlgCombo::GetLine(VYRUnicodeString& text, unsigned char& red, unsigned char& green, unsigned char& blue,
+                          int index) const
 {
     if (const ComboItem* item = toLetter(&l_VYRDlgCombo::GetComboItem, index)) {
-text = item->text;
-red = item->colour.red; green = item->colour.green; blue = item->colour.blue;
-}
+        text = item->text;
+        red = item->colour.red;
+        green = item->colour.green;
+        blue = item->colour.blue;
+    }
 }
 
-int VYRDlgCombo::SetLine(const VYRUnicodeString& text, unsigned short mask, unsigned short repetition, unsigned short weight, int index, unsigned long flags)
+int VYRDlgCombo::SetLine(const VYRUnicodeString& text, unsigned short mask, unsigned short repetition,
+                         unsigned short weight, int index, unsigned long flags)
 {
     const ComboItem item{.type = ComboItem::LineType, .text = text, .dashes = {mask, repetition, weight}};
-return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
+    return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
 }
 
-void VYRDlgCombo::GetLine(VYRUnicodeString& text, unsigned short& mask, unsigned short& repetition, unsigned short& weight, int index) const
+void VYRDlgCombo::GetLine(VYRUnicodeString& text, unsigned short& mask, unsigned short& repetition,
+                          unsigned short& weight, int index) const
 {
     if (const ComboItem* item = toLetter(&l_VYRDlgCombo::GetComboItem, index)) {
-text = item->text;
-mask = item->dashes.mask; repetition = item->dashes.repetition; weight = item->dashes.weight;
-}
+        text = item->text;
+        mask = item->dashes.mask;
+        repetition = item->dashes.repetition;
+        weight = item->dashes.weight;
+    }
 }
 
 int VYRDlgCombo::SetLine(const VYRUnicodeString& text, const VYRString& iconName, int index, unsigned long flags)
 {
     const ComboItem item{.type = ComboItem::IconFile, .text = text, .iconName = iconName};
-return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
+    return toLetter(&l_VYRDlgCombo::setSample, item, index, flags);
 }
 
 void VYRDlgCombo::GetLine(VYRUnicodeString& text, VYRString& iconName, int index) const
 {
     if (const ComboItem* item = toLetter(&l_VYRDlgCombo::GetComboItem, index)) {
-text = item->text;
-iconName = item->iconName;
-}
+        text = item->text;
+        iconName = item->iconName;
+    }
 }
 
-int VYRDlgCombo::SetLine(const VYRUnicodeString& text, const char* bits, int width, int height, int index, unsigned long flags)
+int VYRDlgCombo::SetLine(const VYRUnicodeString& text, const char* bits, int width, int height, int index,
+                         unsigned long flags)
 {
     ComboItem item{.type = ComboItem::Bitmap, .text = text, .size = {width, height}};
-if (bits && width > 0 && height > 0) item.bits.assign(bits, bits + (width + 7L) / 8 * height);
-return toLetter(&l_VYRDlgCombo::setSample, std::move(item), index, flags);
+    if (bits && width > 0 && height > 0)
+        item.bits.assign(bits, bits + (width + 7L) / 8 * height);
+    return toLetter(&l_VYRDlgCombo::setSample, std::move(item), index, flags);
 }
 
 void VYRDlgCombo::GetLine(VYRUnicodeString& text, char* bits, int& width, int& height, int index) const
 {
     if (const ComboItem* item = toLetter(&l_VYRDlgCombo::GetComboItem, index)) {
-text = item->text;
-width = item->size.width; height = item->size.height; if (bits) std::ranges::copy(item->bits, bits);
-}
+        text = item->text;
+        width = item->size.width;
+        height = item->size.height;
+        if (bits)
+            std::ranges::copy(item->bits, bits);
+    }
 }
 
 void VYRDlgCombo::ClearLine(int index)

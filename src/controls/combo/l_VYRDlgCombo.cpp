@@ -10,7 +10,8 @@ namespace {
 unsigned long comboStyleOf(unsigned long given)
 {
     if (const auto palette = given & (VYRDlgCmbColor | VYRDlgCmbLineType | VYRDlgCmbBitmap))
-        return VYRDlgComboDropDown | (palette == VYRDlgCmbColor || palette == VYRDlgCmbLineType ? palette : VYRDlgCmbBitmap);
+        return VYRDlgComboDropDown |
+               (palette == VYRDlgCmbColor || palette == VYRDlgCmbLineType ? palette : VYRDlgCmbBitmap);
 
     const auto shape = given & (VYRDlgComboDropDown | VYRDlgComboOptionStyle);
     if (shape == VYRDlgComboOptionStyle)

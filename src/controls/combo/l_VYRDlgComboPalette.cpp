@@ -43,9 +43,9 @@ void l_VYRDlgCombo::createPalette()
                                                  XmNmarginHeight, 0));
     InstallFurtifHelpHandler(iconLabel);
 
-    paletteWindow = x11::create(xmScrolledWindowWidgetClass, shell, name + "SW",
-                                look::colours().add(XmNscrollingPolicy, XmAUTOMATIC, XmNshadowThickness, 0, XmNspacing,
-                                                    0));
+    paletteWindow =
+        x11::create(xmScrolledWindowWidgetClass, shell, name + "SW",
+                    look::colours().add(XmNscrollingPolicy, XmAUTOMATIC, XmNshadowThickness, 0, XmNspacing, 0));
     motifList::colourScrollBars(paletteWindow);
     for (const char* bar : {XmNhorizontalScrollBar, XmNverticalScrollBar})
         x11::set(x11::get<Widget>(paletteWindow, bar), XmNhighlightThickness, 0);
@@ -151,9 +151,9 @@ l_VYRDlgCombo::Row l_VYRDlgCombo::buildComboItem(int index, int y, int height)
 
     const int iconWidth = item.size.width + 2 * sampleMargin;
     Row row{{}, {}, item.picture};
-    row.icon = createLabel("ico_", 0, iconWidth,
-                           labelResources().add(XmNlabelType, XmPIXMAP, XmNmarginWidth, sampleMargin, XmNmarginHeight,
-                                                sampleMargin));
+    row.icon = createLabel(
+        "ico_", 0, iconWidth,
+        labelResources().add(XmNlabelType, XmPIXMAP, XmNmarginWidth, sampleMargin, XmNmarginHeight, sampleMargin));
     showPixmap(row.icon, item.picture ? item.picture->normal : None);
     if (const x11::String caption(item.text); !item.text.IsNull())
         row.text = createLabel("lab_", iconWidth, 1,

@@ -223,8 +223,8 @@ void l_VYRDlgCombo::measure()
 
 void l_VYRDlgCombo::measureList()
 {
-    listHeight = motifList::measure(widget, name + "List", std::min(visibleHeight, INT16_MAX) + 1, "W").height +
-                 extraListHeight;
+    listHeight =
+        motifList::measure(widget, name + "List", std::min(visibleHeight, INT16_MAX) + 1, "W").height + extraListHeight;
 }
 
 void l_VYRDlgCombo::measureOptionMenu(int extraHeight)

@@ -41,7 +41,8 @@ void place(std::vector<Line>& lines, std::vector<Line> added, int index, unsigne
     lines.insert(rest, std::move_iterator(added.begin() + replaced), std::move_iterator(added.end()));
 }
 
-/// Removes the lines that the indexes name now, after showing each to `leaving`. Repeated and stray indexes are ignored.
+/// Removes the lines that the indexes name now, after showing each to `leaving`. Repeated and stray indexes are
+/// ignored.
 template <class Line, class Visit>
 void remove(std::vector<Line>& lines, const int* indexes, int count, Visit leaving)
 {

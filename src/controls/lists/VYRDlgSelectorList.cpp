@@ -19,25 +19,25 @@ int VYRDlgSelectorList::GetSelectCount() const
 int VYRDlgSelectorList::IsSelect(int line) const
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->IsSelect(line) : 0;
+    return list ? list->IsSelect(line) : 0;
 }
 
 int VYRDlgSelectorList::IsSelect(const VYRUnicodeString& text) const
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->IsSelect(text) : 0;
+    return list ? list->IsSelect(text) : 0;
 }
 
 int VYRDlgSelectorList::GetSelect(int* lines, int max) const
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->GetSelect(lines, max) : 0;
+    return list ? list->GetSelect(lines, max) : 0;
 }
 
 int VYRDlgSelectorList::GetSelect(VYRUnicodeString* texts, int max) const
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->GetSelect(texts, max) : 0;
+    return list ? list->GetSelect(texts, max) : 0;
 }
 
 void VYRDlgSelectorList::ClearSelect()
@@ -48,13 +48,13 @@ void VYRDlgSelectorList::ClearSelect()
 int VYRDlgSelectorList::SetSelect(const int* lines, int count, int notify)
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->SetSelect(lines, count, notify) : 0;
+    return list ? list->SetSelect(lines, count, notify) : 0;
 }
 
 int VYRDlgSelectorList::SetSelect(const VYRUnicodeString* texts, int count, int notify)
 {
     auto* list = typedLetter<l_VYRDlgSelectorList>();
-return list ? list->SetSelect(texts, count, notify) : 0;
+    return list ? list->SetSelect(texts, count, notify) : 0;
 }
 
 int VYRDlgSelectorList::GetVisibleTextWidth() const

@@ -1,0 +1,212 @@
+#include "layout/Blocks.h"
+
+#include "VYRDlgContainer.h"
+#include "VYRDlgContextualMenu.h"
+#include "VYRDlgSplitter.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Runs in both orientations, with either pane taking the changes of size.
+class Splitter : public Blocks, public testing::WithParamInterface<unsigned long> {
+protected:
+    bool stacked() const { return GetParam() & VYRDlgSplitterStacked; }
+    bool firstResizes() const { return GetParam() & VYRDlgSplitterResizeFirstPane; }
+
+    Area pane(int start, int size) const { return stacked() ? Area{0, start, 200, size} : Area{start, 0, size, 200}; }
+    rig::Point moved(rig::Point point, int by, int along = 0) const
+    {
+        return stacked() ? point.movedBy(along, by) : point.movedBy(by, along);
+    }
+
+    void make()
+    {
+        VYRDlgDialog& window = newDialog();
+        splitter = new VYRDlgSplitter(&window, "Split", GetParam());
+        window.Attach4Sides(splitter);
+    }
+    /// A container is at least 30 by 30.
+    VYRDialog* container()
+    {
+        auto* made = new VYRDlgContainer(splitter, "View");
+        made->SetRectDimensions(1, 1, 200, 200);
+        return made;
+    }
+    void openWithTwoPanes()
+    {
+        make();
+        first = block(*splitter, 200, 200);
+        second = container();
+        open(*splitter);
+    }
+
+    Widget sash() const { return XtNameToWidget(rig::Thing(splitter).widget, "sash"); }
+    rig::Point grip() const { return rig::areaOf(sash()).centre(); }
+    void widen(int by) { user.resizeWindow(splitter, stacked() ? 0 : by, stacked() ? by : 0); }
+
+    void expectPanes(int firstSize, int secondSize)
+    {
+        rig::settle();
+        EXPECT_THAT(placesIn(*splitter), ElementsAre(pane(0, firstSize), pane(firstSize + 7, secondSize)));
+        const rig::Point wanted = moved(rig::areaOf(splitter).at(0, 0), firstSize + 4, 12);
+        EXPECT_EQ(grip(), wanted);
+    }
+    /// Whatever has happened before, a change of size goes to the right pane.
+    void expectPanesToFollowTheWindow(int firstSize, int secondSize)
+    {
+        expectPanes(firstSize, secondSize);
+        widen(50);
+        expectPanes(firstSize + (firstResizes() ? 50 : 0), secondSize + (firstResizes() ? 0 : 50));
+        widen(-50);
+        expectPanes(firstSize, secondSize);
+    }
+
+    VYRDlgSplitter* splitter = nullptr;
+    VYRDialog *first = nullptr, *second = nullptr;
+};
+
+TEST_P(Splitter, DragResizesThePanesAtTheReleaseAndStopsAtTheirMinimum)
+{
+    openWithTwoPanes();
+    expectPanesToFollowTheWindow(200, 200);
+
+    const rig::Point start = grip();
+    const rig::Picture before(splitter);
+    user.press(start);
+    user.glideTo(moved(start, 60));
+    EXPECT_NE(rig::Picture(splitter), before);
+    user.glideTo(start);
+    user.release();
+    EXPECT_EQ(rig::Picture(splitter), before);
+
+    user.press(start);
+    user.glideTo(moved(start, 60));
+    expectPanes(200, 200);
+    user.release();
+    expectPanesToFollowTheWindow(260, 140);
+
+    user.drag(sash(), moved(start, 180));
+    expectPanes(360, 40);
+    user.drag(sash(), moved(start, -100));
+    expectPanesToFollowTheWindow(100, 300);
+}
+
+TEST_P(Splitter, RatioMovesTheSashBothWaysAndThePanesSwap)
+{
+    openWithTwoPanes();
+    double ratio = 0;
+    splitter->GetSashPosition(ratio);
+    EXPECT_DOUBLE_EQ(ratio, 200.0 / 407);
+
+    splitter->SetSashPosition(0.7);
+    splitter->GetSashPosition(ratio);
+    EXPECT_EQ(ratio, 0.7);
+    expectPanes(284, 116);
+    for (const double asked : {0.3, 0.0, 1.5})
+        splitter->SetSashPosition(asked);
+    expectPanes(121, 279);
+
+    splitter->SwitchChildren();
+    expectPanesToFollowTheWindow(279, 121);
+    EXPECT_EQ(placeOf(second), pane(0, 279));
+}
+
+TEST_P(Splitter, PanesComeAndGo)
+{
+    openWithTwoPanes();
+    delete second;
+    splitter->SwitchChildren();
+    rig::settle();
+    EXPECT_FALSE(sash());
+    EXPECT_EQ(placeOf(first), pane(0, 407));
+    widen(33);
+    EXPECT_EQ(placeOf(first), pane(0, 440));
+
+    second = container();
+    expectPanesToFollowTheWindow(216, 217);
+
+    // A pane that replaces the first takes its place.
+    first->RequestDelayedDestruction();
+    first = block(*splitter, 20, 20);
+    expectPanesToFollowTheWindow(216, 217);
+    EXPECT_EQ(placeOf(first), pane(0, 216));
+
+    delete first;
+    delete second;
+    rig::settle();
+    block(*splitter, 20, 20);
+    container();
+    expectPanesToFollowTheWindow(216, 217);
+}
+
+TEST_P(Splitter, NeverBuildsAThirdPaneAndTakesNoMenuForOne)
+{
+    make();
+    new VYRDlgContextualMenu(splitter, "Menu");
+    first = block(*splitter, 200, 200);
+    container();
+    open(*splitter);
+    testing::internal::CaptureStderr();
+    VYRDialog* third = block(*splitter, 50, 50, "Third");
+    rig::settle();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Split can't have more than 2 children\nSplit's child : Third will never be built\n");
+    EXPECT_FALSE(letterOf(third)->built);
+
+    user.drag(sash(), moved(grip(), 30));
+    expectPanesToFollowTheWindow(230, 170);
+    EXPECT_EQ(placeOf(first), pane(0, 230));
+}
+
+TEST_P(Splitter, NestsInOneOfTheOtherOrientation)
+{
+    make();
+    auto& inner = *new VYRDlgSplitter(splitter, "Inner", GetParam() ^ VYRDlgSplitterStacked);
+    VYRDialog* corner = stacked() ? block(inner, 100, 200) : block(inner, 200, 100);
+    stacked() ? block(inner, 93, 200) : block(inner, 200, 93);
+    container();
+    open(*splitter);
+
+    const rig::Point innerGrip = rig::areaOf(rig::find(inner, "sash")).centre();
+    user.drag(innerGrip, moved(innerGrip, 0, 40));
+    user.drag(sash(), moved(grip(), -50));
+    expectPanes(150, 250);
+    EXPECT_EQ(placeOf(corner), (stacked() ? Area{0, 0, 140, 150} : Area{0, 0, 150, 140}));
+}
+
+TEST_P(Splitter, TakesPanesFromElsewhereAndGivesThemBack)
+{
+    VYRDlgFrame& frame = newFrame();
+    VYRDialog* wanderer = block(frame, 60, 60);
+    open(frame);
+    make();
+    open(*splitter);
+    EXPECT_EQ(placeOf(splitter).width, 200);
+
+    block(*splitter, 10, 10);
+    ASSERT_EQ(wanderer->Reparent(splitter), 1);
+    rig::settle();
+    expectPanes(firstResizes() ? 97 : 96, firstResizes() ? 96 : 97);
+
+    ASSERT_EQ(wanderer->Reparent(&frame), 1);
+    rig::settle();
+    EXPECT_FALSE(sash());
+    EXPECT_THAT(placesIn(*splitter), ElementsAre(pane(0, 200)));
+    EXPECT_EQ(rig::shellOf(wanderer), rig::shellOf(frame));
+}
+
+TEST_P(Splitter, IgnoresDragsDuringACapture)
+{
+    capture([this] {
+        openWithTwoPanes();
+        user.drag(sash(), moved(grip(), 60));
+        expectPanes(200, 200);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, Splitter,
+                         testing::Values(0, VYRDlgSplitterStacked, VYRDlgSplitterResizeFirstPane,
+                                         VYRDlgSplitterStacked | VYRDlgSplitterResizeFirstPane));
+
+} // namespace

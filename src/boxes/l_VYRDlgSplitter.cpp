@@ -156,13 +156,11 @@ void l_VYRDlgSplitter::applySwap()
 void l_VYRDlgSplitter::applySize()
 {
     const bool hasNoSize = rect.width == 0 && rect.height == 0;
-    const bool isFirstLayout = !layoutManager->isLaidOut() && !panes().empty();
+    const bool isFirstLayout = !layoutManager->isLaidOut() && layoutManager->getNbTabs(across().orientation) > 0;
     if (isFirstLayout) {
         layoutManager->initX(0);
         layoutManager->initY(0);
         layoutManager->Layout();
-        if (!hasNoSize)
-            requestFatherLayout();
     }
 
     if (isFirstLayout || (hasNoSize && layoutManager->isLaidOut())) {
@@ -175,6 +173,8 @@ void l_VYRDlgSplitter::applySize()
     x11::resize(widget, rect.width, rect.height);
     if (father)
         father->ChildMoved();
+    if (isFirstLayout && !hasNoSize)
+        refitInFather();
 }
 
 void l_VYRDlgSplitter::applyRatio()

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr Dirty::Bits dirtySelection = 0x2000;
+constexpr Dirty::Bits dirtyPlaceInFather = 0x40000000;
 constexpr Dirty::Bits dirtyTitleRow = 0x80000000;
 
 constexpr int emptySize = 200;
@@ -107,8 +108,7 @@ void l_VYRDlgTabContainer::RemoveAllPages()
         tab.page->Destroy(1);
     _currentTabSelected = -1;
     rect.width = rect.height = 0;
-    invalidate(dirtyTitleRow | Dirty::Size);
-    requestFatherLayout();
+    invalidate(dirtyTitleRow | Dirty::Size | dirtyPlaceInFather);
 }
 
 void l_VYRDlgTabContainer::SwitchPages(const int* order, int count)
@@ -236,6 +236,8 @@ void l_VYRDlgTabContainer::update(unsigned long flags)
         arrangeTitles();
     if (takeDirty(Dirty::Size))
         applySize();
+    if (takeDirty(dirtyPlaceInFather))
+        refitInFather();
     if (takeDirty(dirtySelection)) {
         TabSelect();
         ModifyPowerInput();

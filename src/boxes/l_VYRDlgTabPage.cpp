@@ -98,21 +98,22 @@ void l_VYRDlgTabPage::update(unsigned long flags)
     l_VYRDlgBox::update(flags & ~Dirty::Children);
 }
 
+/// An empty page is not laid out, so that children that come later still get their default attachments.
 void l_VYRDlgTabPage::buildChildren()
 {
     forEachChild([](l_VYRDialog& child) { child.Build(); });
-    markDirty(layoutManager->isLaidOut() ? Dirty::Size | Dirty::Layout : Dirty::Size);
-}
-
-/// An empty page is not laid out, so that children that come later still get their default attachments.
-void l_VYRDlgTabPage::applySize()
-{
-    if (!layoutManager->isLaidOut() && GetChildCount() > 0) {
+    markDirty(Dirty::Size);
+    if (layoutManager->isLaidOut()) {
+        markDirty(Dirty::Layout);
+    } else if (built && GetChildCount() > 0) {
         layoutManager->initX(margin);
         layoutManager->initY(margin);
         layoutManager->Layout();
-        takeDirty(Dirty::Layout);
     }
+}
+
+void l_VYRDlgTabPage::applySize()
+{
     if (rect.width == 0 && rect.height == 0) {
         layoutManager->getSize(rect.width, rect.height);
         rect.width += margin;

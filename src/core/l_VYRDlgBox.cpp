@@ -35,10 +35,14 @@ void l_VYRDlgBox::reorderChildren(const std::vector<l_VYRDialog*>& ordered)
     }
 }
 
-void l_VYRDlgBox::requestFatherLayout()
+void l_VYRDlgBox::refitInFather()
 {
-    if (father && father->layoutManager && father->layoutManager->isLaidOut())
-        father->invalidate(Dirty::Layout);
+    l_VYRDlgLayoutManager* outer = father ? father->layoutManager : nullptr;
+    if (!outer || !outer->isLaidOut() || father->isDirty(Dirty::Children))
+        return;
+    BSize size;
+    outer->getSize(size.width, size.height);
+    outer->updateSize(size.width, size.height, 1);
 }
 
 void l_VYRDlgBox::spreadSensitivity()

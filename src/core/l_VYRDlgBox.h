@@ -19,8 +19,8 @@ public:
 protected:
     /// Puts some of the children in this order, in the places that they have between them.
     void reorderChildren(const std::vector<l_VYRDialog*>& ordered);
-    /// For a box that changes its own size: a father that has placed it already does so again.
-    void requestFatherLayout();
+    /// For a box that has changed its own size: a father that has placed it already does so again, and keeps its size.
+    void refitInFather();
 
 private:
     void spreadSensitivity();

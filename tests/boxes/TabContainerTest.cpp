@@ -127,6 +127,17 @@ TEST_F(Tabs, TakesTheSizeOfItsLargestPagesAndAgainAfterRemoveAllPages)
     EXPECT_TRUE(isShown(page(0)));
 }
 
+TEST_F(Tabs, RefilledContainerKeepsThePlaceThatItsFatherStretchesItTo)
+{
+    openWith({"One", "Two"});
+    user.resizeWindow(tabs, 80, 60);
+    const Area place = areaOf(tabs);
+    tabs->RemoveAllPages();
+    addPage("New");
+    expectInFront("New");
+    EXPECT_EQ(areaOf(tabs), place);
+}
+
 TEST_F(Tabs, ArrowsScrollToTheLastOfManyPages)
 {
     Names names;

@@ -287,8 +287,11 @@ TEST_F(Tabs, ReplaysByPageName)
     });
     EXPECT_SUCCEEDS(replay([this] { openWith({"Three", "One", "Four", "Two"}); }, [this] { expectInFront("Two"); }));
 
-    const rig::Outcome failed =
-        replay([this] { openWith({"One", "Two"}); }, [this] { EXPECT_EQ(tabs->GetSelectedPage(), -1); });
+    const rig::Outcome failed = replay(
+        [this] {
+            openWith({"One", "Two"});
+        },
+        [this] { EXPECT_EQ(tabs->GetSelectedPage(), -1); });
     EXPECT_THAT(failed.output, HasSubstr("recording step:Three:"));
     EXPECT_THAT(failed.output, HasSubstr("My path : Tabs->Blocks\n"));
     EXPECT_THAT(failed.output, HasSubstr("RECORD ERROR RC = 10"));

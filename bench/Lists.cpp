@@ -59,7 +59,8 @@ void deleteEveryThird(Control& control, int count)
 
 /// Times work on a control that is on the screen, up to the paint that shows it.
 template <class Control>
-void growth(const char* name, unsigned long style, void (*work)(Control&, int), void (*prepare)(Control&, int) = nullptr)
+void growth(const char* name, unsigned long style, void (*work)(Control&, int),
+            void (*prepare)(Control&, int) = nullptr)
 {
     bench::growth(name, lineCount, [=](VYRInteractiveApplication& application, int count) {
         auto* dialog = new VYRDlgDialog(&application, "Lists", VYRDlgNoButtons);
@@ -76,7 +77,7 @@ void growth(const char* name, unsigned long style, void (*work)(Control&, int), 
 }
 
 const bench::Workload lists("lists", [] {
-    constexpr auto multiple = VYRDlgSelectorMultipleSelection;
+    constexpr auto multiple = VYRDlgMultiSelection;
     growth<VYRDlgSelectorList>("selector-fill-growth", multiple, fill);
     growth<VYRDlgSelectorList>("selector-select-growth", multiple, selectEveryOther, fill);
     growth<VYRDlgSelectorList>("selector-delete-growth", multiple, deleteEveryThird, fillAndSelect);

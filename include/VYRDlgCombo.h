@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VYRDlgControl.h"
-#include "VYRDlgLineFlags.h"
+#include "VYRDlgListConstants.h"
 
 // The shape. With neither of these two, or with both, the list always shows under the field.
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "VYRDlgControl.h"
-#include "VYRDlgLineFlags.h"
-
-/// Several lines can be selected: with Control, with Shift, and all of them with Control+A.
-inline constexpr unsigned long VYRDlgSelectorMultipleSelection = 0x40000;
+#include "VYRDlgListConstants.h"
 
 /// A list of one column of texts. Lines count from 0.
 ///
@@ -12,6 +9,7 @@ inline constexpr unsigned long VYRDlgSelectorMultipleSelection = 0x40000;
 class VYRDlgSelectorList : public VYRDlgControl {
     VYR_DECLARE_CLASS;
 
+    /// Takes VYRDlgMultiSelection, with which Control+A selects every line.
     VYRDlgSelectorList(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 
     int GetSelectCount() const;

@@ -32,6 +32,9 @@ void showPixmap(Widget label, Pixmap pixmap)
 {
     pixmap = pixmap ? pixmap : XmUNSPECIFIED_PIXMAP;
     x11::set(label, XmNlabelPixmap, pixmap, XmNlabelInsensitivePixmap, pixmap);
+    // Motif sees no reason to redraw for a picture of the same size.
+    if (label && XtIsRealized(label))
+        XClearArea(XtDisplay(label), XtWindow(label), 0, 0, 0, 0, True);
 }
 
 } // namespace

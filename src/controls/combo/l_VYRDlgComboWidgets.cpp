@@ -74,8 +74,10 @@ void l_VYRDlgCombo::Build()
         lines.push_back({.text = name});
     const KeepAlive keep(*this);
     update(0);
-    if (borrowsLine)
+    if (borrowsLine) {
+        measureOptionMenu(extraOptionHeight);
         Clear();
+    }
 }
 
 /// A shell keeps for good the sensitivity that its parent had when it was made, unless it is told otherwise.
@@ -94,7 +96,6 @@ void l_VYRDlgCombo::createAlwaysDown()
                           XmATTACH_FORM));
     createList(widget, x11::Args(XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, field, XmNleftAttachment,
                                  XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM));
-    XtManageChild(XtParent(list.get()));
     InstallFocusHandler(list);
 }
 
@@ -130,9 +131,9 @@ void l_VYRDlgCombo::createOptionMenu()
 {
     const Widget parent = father->GetBaseWidget(0);
     pullDown = x11::create(XmCreatePulldownMenu, parent, name, shellResources());
-    adoptWidget(x11::create(XmCreateOptionMenu, parent, name,
-                            look::colours().add(XmNsubMenuId, pullDown, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                                XmNspacing, 0, XmNresizeWidth, False, XmNresizeHeight, False)));
+    adoptWidget(
+        x11::create(XmCreateOptionMenu, parent, name,
+                    look::colours().add(XmNsubMenuId, pullDown, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNspacing, 0)));
     XtUnmanageChild(XmOptionLabelGadget(widget));
     InstallFocusHandler(pullDown);
 }
@@ -144,13 +145,12 @@ void l_VYRDlgCombo::createField(x11::Args resources)
 
     const XResourceTable& look = GlobalXResources;
     resources.add(XmNbackground, look.editorBackground, XmNforeground, look.editorForeground, XmNfontList,
-                  look.editorFont, XmNeditable, isEditable(), XmNcursorPositionVisible, isEditable(), XmNcolumns,
-                  x11::toPosition(visibleWidth));
+                  look.editorFont, XmNeditable, isEditable(), XmNcursorPositionVisible, isEditable());
     const Widget text = field = x11::create(xmTextWidgetClass, widget, name, resources);
+    textField::setColumns(text, visibleWidth);
     fieldSize = x11::sizeOf(text);
     if (dropsDown())
         x11::set(text, XmNshadowThickness, 0, XmNhighlightThickness, 0);
-    XtManageChild(text);
     standBehind(text);
     InstallFurtifHelpHandler(text);
     InstallFocusHandler(text);
@@ -219,6 +219,12 @@ void l_VYRDlgCombo::measure()
     measureList();
     rect.width = fieldSize.width + (dropsDown() ? arrowSide : 0) + extraWidth;
     rect.height = fieldSize.height + (dropsDown() ? 0 : listHeight);
+
+    // A form squeezes its children for good when they come before it has room for them.
+    x11::resize(widget, rect.width, rect.height);
+    XtManageChild(field);
+    if (!dropsDown())
+        XtManageChild(XtParent(list.get()));
 }
 
 void l_VYRDlgCombo::measureList()
@@ -232,6 +238,8 @@ void l_VYRDlgCombo::measureOptionMenu(int extraHeight)
     if (!built || !isOptionMenu() || rect.width >= 0 || rect.height >= 0)
         return;
     takePreferredSize();
+    // Not before: a menu that may not resize itself answers the size that it has.
+    x11::set(widget, XmNresizeWidth, False, XmNresizeHeight, False);
     rect.height += extraHeight;
 }
 

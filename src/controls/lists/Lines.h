@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VYRDlgLineFlags.h"
+#include "VYRDlgListConstants.h"
 
 #include <algorithm>
 #include <span>

@@ -1,5 +1,6 @@
 #include "controls/lists/ListRecord.h"
 
+#include "core/Record.h"
 #include "core/l_VYRDialog.h"
 
 #include <cstdio>
@@ -7,11 +8,7 @@
 void listRecord::printIdentity(const char* kind, const l_VYRDialog& control)
 {
     std::printf("/REPLAY/ RestoreState I am a %s, my name is %s\n", kind, control.name.CastToCharPtr());
-    std::printf("/REPLAY/ RestoreState My path : %s", control.name.CastToCharPtr());
-    for (const l_VYRDialog* ancestor = control.father; ancestor; ancestor = ancestor->father)
-        std::printf("->%s", ancestor->name.CastToCharPtr());
-    std::printf("\n");
-    std::fflush(stdout);
+    record::printPath("/REPLAY/ RestoreState My path : ", control);
 }
 
 void listRecord::printMissingLine(const char* role, const char* line, const char* kind, const l_VYRDialog& control)

@@ -11,7 +11,7 @@ l_VYRDlgSelectorList::l_VYRDlgSelectorList(l_VYRDialog* father, const VYRString&
                                            unsigned long given)
     : l_VYRDlgControl(father, name, envelope, given)
 {
-    style |= given & VYRDlgSelectorMultipleSelection;
+    style |= given & VYRDlgMultiSelection;
 }
 
 // ---- Lines

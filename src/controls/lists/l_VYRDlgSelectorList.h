@@ -62,7 +62,7 @@ private:
         bool selected = false;
     };
 
-    bool isMultiple() const { return hasStyle(VYRDlgSelectorMultipleSelection); }
+    bool isMultiple() const { return hasStyle(VYRDlgMultiSelection); }
     int locate(const VYRUnicodeString& text) const;
     /// The first `max` of them.
     std::vector<int> selectedLines(int max) const;

@@ -2,7 +2,6 @@
 
 #include "controls/lists/l_VYRDlgSelectorList.h"
 
-#include "application/SharedState.h"
 #include "controls/editor/TextField.h"
 #include "controls/lists/Lines.h"
 #include "controls/lists/MotifList.h"
@@ -182,12 +181,12 @@ void l_VYRDlgSelectorList::notePress(XEvent* press)
 void l_VYRDlgSelectorList::Motion(XEvent* event)
 {
     XtCallActionProc(list, "ListButtonMotion", event, nullptr, 0);
-    VYRNotification* notification = startDrag(event);
+    // Only a press sets the origin, so each press starts one drag at most.
+    VYRNotification* notification = dragOrigin ? startDrag(event, dragOrigin, list, GetAPIObject()) : nullptr;
     if (!notification)
         return;
     if (pressedLine != noLine)
         contextualLine = pressedLine;
-    dragStartWidget = list;
     Advise(notification);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/lists/l_VYRDlgTree.h"
 
+#include "controls/editor/TextField.h"
 #include "controls/lists/MotifList.h"
 #include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
@@ -29,10 +30,14 @@ long rowHeight()
 Widget createButton(Widget area, const char* name, const x11::String& text)
 {
     // The buttons come and go as the tree scrolls, so they must not hold the focus or become a dialog's default.
-    return x11::create(xmPushButtonWidgetClass, area, name,
-                       look::editorColours().add(XmNlabelString, text, XmNfontList, GlobalXResources.editorFont,
-                                                 XmNborderWidth, 0, XmNshadowThickness, 0, XmNhighlightThickness, 0,
-                                                 XmNtraversalOn, False));
+    const Widget button = x11::create(
+        xmPushButtonWidgetClass, area, name,
+        look::editorColours().add(XmNlabelString, text, XmNfontList, GlobalXResources.editorFont, XmNborderWidth, 0,
+                                  XmNshadowThickness, 0, XmNhighlightThickness, 0, XmNtraversalOn, False));
+    // Motif's own translations ignore a click with Control.
+    XtUninstallTranslations(button);
+    textField::overrideTranslations(button, "<Btn1Down>: Arm()\n<Btn1Up>: Activate() Disarm()");
+    return button;
 }
 
 } // namespace

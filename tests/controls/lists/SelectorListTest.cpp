@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SelectorList, KeepsItsLinesAndCountsItsSelection)
 {
-    make(VYRDlgSelectorMultipleSelection, {"A", "B", "C"});
+    make(VYRDlgMultiSelection, {"A", "B", "C"});
     const VYRUnicodeString two[] = {"X", ""};
     const int some[] = {1, 2, 2, 9};
     EXPECT_EQ(list->SetSelect(some, 4), 2);
@@ -73,7 +73,7 @@ TEST_F(SelectorList, KeepsItsLinesAndCountsItsSelection)
 
 TEST_F(SelectorList, HighlightsByPositionAmongEqualTexts)
 {
-    make(VYRDlgSelectorMultipleSelection, {"a", "b", "a", "b", "a"});
+    make(VYRDlgMultiSelection, {"a", "b", "a", "b", "a"});
     const int third = 2;
     list->SetSelect(&third, 1);
     expectSelected({2});
@@ -157,13 +157,13 @@ TEST_F(SelectorList, NamesTheLineThatIsDraggedOrAskedForAMenu)
 TEST_F(SelectorList, ReplaysByText)
 {
     capture([&] {
-        make(VYRDlgSelectorMultipleSelection, {"a", "b", "c", ""});
+        make(VYRDlgMultiSelection, {"a", "b", "c", ""});
         user.doubleClick(line(1).centre());
         user.drag(line(1).at(5, 5), line(1).at(18, 5));
         click(2, "Ctrl");
         click(3, "Ctrl");
     });
-    const auto build = [&](const Names& texts) { return [=, this] { make(VYRDlgSelectorMultipleSelection, texts); }; };
+    const auto build = [&](const Names& texts) { return [=, this] { make(VYRDlgMultiSelection, texts); }; };
     EXPECT_SUCCEEDS(replay(build({"c", "x", "", "b"}), [&] {
         EXPECT_EQ(sentBy(*list),
                   (Names{"ListSelect", "ListActivate", "DragButton", "ListSelect", "ListSelect", "ListSelect"}));

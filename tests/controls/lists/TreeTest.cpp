@@ -35,8 +35,9 @@ TEST_F(Tree, OrdersItsItemsAndReleasesTheirData)
 {
     VYRDlgTreeItem* a = tree.InsertItem("a");
     VYRDlgTreeItem* child = tree.InsertItem("child", a);
-    for (VYRDlgTreeItem* item : {a, child, tree.InsertItem("grandchild", child), tree.InsertItem("b", nullptr, child),
-                                 tree.InsertItem("after a", nullptr, a), tree.InsertItem("first", nullptr, VYRDlgTreeFirst)})
+    for (VYRDlgTreeItem* item :
+         {a, child, tree.InsertItem("grandchild", child), tree.InsertItem("b", nullptr, child),
+          tree.InsertItem("after a", nullptr, a), tree.InsertItem("first", nullptr, VYRDlgTreeFirst)})
         tree.SelectItem(item);
     EXPECT_EQ(selected(), (Names{"first", "a", "child", "grandchild", "after a", "b"}));
     EXPECT_EQ(tree.GetCount(), 5);

@@ -81,7 +81,9 @@ void Desktop::startServer(const DesktopOptions& options)
 
 void Desktop::startWindowManager()
 {
-    windowManager.emplace(std::vector<std::string>{"mwm"}, Environment{{"HOME", scratchFolder()}, {"LC_ALL", "C"}});
+    // A server grab that comes while the observer has a request on its way stalls the observer too, for good.
+    windowManager.emplace(std::vector<std::string>{"mwm", "-xrm", "*freezeOnConfig: False"},
+                          Environment{{"HOME", scratchFolder()}, {"LC_ALL", "C"}});
 
     Display* display = XOpenDisplay(nullptr);
     if (!display)

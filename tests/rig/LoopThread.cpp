@@ -153,7 +153,10 @@ int XGrabServer(Display* display)
     static const auto real = rig::replaced(XGrabServer, "XGrabServer");
     if (auto* loop = rig::loopOn(display))
         loop->noteServerGrab(true);
-    return real(display);
+    // The grab must be in force before the test's next request: the server would stall one that it meets on the way.
+    const int status = real(display);
+    XSync(display, False);
+    return status;
 }
 
 int XUngrabServer(Display* display)

@@ -338,7 +338,7 @@ void User::deiconify(Thing thing)
     settle();
 }
 
-// mwm holds the server during a drag, so nothing can settle until the release.
+// mwm answers no request during a drag, so nothing can settle until the release.
 void User::dragDecoration(Point from, int dx, int dy)
 {
     press(from);

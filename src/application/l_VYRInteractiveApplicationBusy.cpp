@@ -1,33 +1,23 @@
 #include "application/l_VYRInteractiveApplication.h"
 
 #include "core/l_VYRDialog.h"
+#include "x11/Modal.h"
 #include "x11/Widgets.h"
 
+#include <X11/IntrinsicP.h>
 #include <Xm/BulletinB.h>
-#include <Xm/DisplayP.h>
 
 #include <span>
 #include <utility>
 
 namespace {
 
-/// The shell of the modal dialog that blocks all other windows, if there is one.
-Widget modalShell(Display* display)
-{
-    const XmDisplayPart& motif = reinterpret_cast<XmDisplay>(XmGetXmDisplay(display))->display;
-    if (motif.numModals == 0)
-        return nullptr;
-    const auto& last = motif.modals[motif.numModals - 1];
-    return last.exclusive ? last.wid : nullptr;
-}
-
 void collectShells(Widget widget, std::vector<Widget>& shells)
 {
     if (!XtIsRealized(widget))
         return;
     if (XtIsComposite(widget)) {
-        const CompositePart& composite = reinterpret_cast<CompositeWidget>(widget)->composite;
-        for (Widget child : std::span(composite.children, composite.num_children)) {
+        for (Widget child : x11::childrenOf(widget)) {
             if (XtIsComposite(child))
                 collectShells(child, shells);
         }
@@ -82,7 +72,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
 {
     if (!topLevel)
         return;
-    const Widget modal = cursor == watchCursor ? nullptr : modalShell(display);
+    const Widget modal = cursor == watchCursor ? nullptr : x11::modalShell(display);
     const auto isBlocked = [modal](Widget widget) { return modal && x11::shellOf(widget) != modal; };
 
     std::vector<Widget> shells;

@@ -2,6 +2,7 @@
 
 #include "core/l_VYRDialog.h"
 
+#include "x11/Focus.h"
 #include "x11/Memory.h"
 #include "x11/Private.h"
 #include "x11/Resources.h"
@@ -11,7 +12,6 @@
 #include <Xm/BulletinBP.h>
 #include <Xm/DropSMgr.h>
 #include <Xm/Text.h>
-#include <Xm/TextF.h>
 #include <Xm/VendorSEP.h>
 
 #include <list>
@@ -34,53 +34,59 @@ void visitChildrenFirst(Widget widget, Visit visit)
     visit(widget);
 }
 
-/// Takes a text widget off its shell's drop sites and input method, and puts it on those of the shell it has later.
+/// Takes a text widget off its shell's input method, and puts it on that of the shell it has later.
 class SuspendedText {
 public:
-    explicit SuspendedText(Widget text) : text(text), editable(XmTextGetEditable(text))
-    {
-        if (editable)
-            XmTextSetEditable(text, False);
-        if (XmDropSiteRegistered(text))
-            unregisterDropSite();
-    }
+    explicit SuspendedText(Widget text) : text(text) { XmTextSetEditable(text, False); }
     SuspendedText(const SuspendedText&) = delete;
     SuspendedText& operator=(const SuspendedText&) = delete;
 
     ~SuspendedText()
     {
-        if (!x11::isLive(text))
-            return;
-        if (dropProc) {
-            const x11::Args site(XmNimportTargets, targets.data(), XmNnumImportTargets, targets.size(), XmNdragProc,
-                                 dragProc, XmNdropProc, dropProc, XmNdropSiteOperations, operations,
-                                 XmNdropSiteActivity, activity);
-            XmDropSiteRegister(text, site.data(), site.size());
-        }
-        if (editable)
+        if (x11::isLive(text))
             XmTextSetEditable(text, True);
     }
 
 private:
-    void unregisterDropSite()
+    x11::WidgetRef text;
+};
+
+/// The same for its shell's drop sites. Besides texts, the scroll bars of scrolled windows are among them.
+class SuspendedDropSite {
+public:
+    explicit SuspendedDropSite(Widget site) : site(site)
     {
         Atom* importTargets = nullptr;
         Cardinal count = 0;
-        const x11::Args site(XmNimportTargets, &importTargets, XmNnumImportTargets, &count, XmNdragProc, &dragProc,
-                             XmNdropProc, &dropProc, XmNdropSiteOperations, &operations, XmNdropSiteActivity,
-                             &activity);
-        XmDropSiteRetrieve(text, site.data(), site.size());
+        const x11::Args args(XmNimportTargets, &importTargets, XmNnumImportTargets, &count, XmNdragProc, &dragProc,
+                             XmNdropProc, &dropProc, XmNclientData, &clientData, XmNdropSiteOperations, &operations,
+                             XmNdropSiteActivity, &activity, XmNdropSiteType, &type);
+        XmDropSiteRetrieve(site, args.data(), args.size());
         targets.assign(importTargets, importTargets + count);
-        XmDropSiteUnregister(text);
+        XmDropSiteUnregister(site);
     }
 
-    x11::WidgetRef text;
-    bool editable;
+    SuspendedDropSite(const SuspendedDropSite&) = delete;
+    SuspendedDropSite& operator=(const SuspendedDropSite&) = delete;
+
+    ~SuspendedDropSite()
+    {
+        const x11::Args args(XmNimportTargets, targets.data(), XmNnumImportTargets, targets.size(), XmNdragProc,
+                             dragProc, XmNdropProc, dropProc, XmNclientData, clientData, XmNdropSiteOperations,
+                             operations, XmNdropSiteActivity, activity, XmNdropSiteType, type);
+        if (x11::isLive(site))
+            XmDropSiteRegister(site, args.data(), args.size());
+    }
+
+private:
+    x11::WidgetRef site;
     std::vector<Atom> targets;
     XtCallbackProc dragProc = nullptr;
     XtCallbackProc dropProc = nullptr;
+    XtPointer clientData = nullptr;
     unsigned char operations = XmDROP_COPY | XmDROP_MOVE;
     unsigned char activity = XmDROP_SITE_ACTIVE;
+    unsigned char type = XmDROP_SITE_SIMPLE;
 };
 
 /// The constraint parts of a parent's classes, the most derived first.
@@ -178,12 +184,18 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
     XtSetKeyboardFocus(shell, nullptr);
 
     std::list<SuspendedText> texts;
-    visitChildrenFirst(moved, [&texts](Widget each) {
-        if (XmIsText(each) || XmIsTextField(each))
+    std::list<SuspendedDropSite> dropSites;
+    visitChildrenFirst(moved, [&](Widget each) {
+        if (x11::isEditableText(each))
             texts.emplace_back(each);
+        if (XmDropSiteRegistered(each))
+            dropSites.emplace_back(each);
     });
     if (move)
         changeParent(moved, newParent);
+    // Outer sites first, as Motif requires.
+    while (!dropSites.empty())
+        dropSites.pop_back();
     texts.clear();
 
     if (traversable)

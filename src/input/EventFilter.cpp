@@ -7,6 +7,7 @@
 #include "help/l_VYRDlgAccelerator.h"
 #include "input/KeyFilter.h"
 #include "input/LocalEvents.h"
+#include "x11/Modal.h"
 
 #include <X11/keysym.h>
 #include <Xm/CascadeB.h>
@@ -107,7 +108,8 @@ Verdict reportSingleClicks(const Incoming& in)
     if (in.event.type != ButtonPress || in.event.xbutton.button != Button1 || !in.widget)
         return Verdict::Continue;
     l_VYRDialog* letter = l_VYRDialog::fromWidget(in.widget);
-    if (!letter)
+    // Xt has not seen the press yet, and may drop it.
+    if (!letter || !letter->IsGloballySensitive() || x11::isBehindModal(in.widget))
         return Verdict::Continue;
 
     if ((XmIsText(in.widget) || XmIsRowColumn(in.widget)) && letter->IsAKindOf(Kind::Combo))

@@ -1,5 +1,6 @@
 #include "input/KeyTargets.h"
 
+#include "VYRDlgListConstants.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/WidgetToDestroy.h"
 #include "windows/l_VYRDlgDialog.h"
@@ -123,9 +124,8 @@ void l_VYRInteractiveApplication::DEVCtrlA(Widget widget, XEvent* event, unsigne
 {
     if (!event || event->type != KeyPress || keysym != XK_a || !(event->xkey.state & ControlMask))
         return;
-    constexpr unsigned long multipleSelection = 0x40000;
     l_VYRDialog* list = l_VYRDialog::fromWidget(widget);
-    if (list && list->isAnyOf(Kind::SelectorList, Kind::MultiList) && list->hasStyle(multipleSelection))
+    if (list && list->isAnyOf(Kind::SelectorList, Kind::MultiList) && list->hasStyle(VYRDlgMultiSelection))
         list->selectAllLines();
 }
 

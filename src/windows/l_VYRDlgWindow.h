@@ -81,7 +81,7 @@ public:
 
     l_VYRDialog* GetFirstEditable() override;
     /// Focuses the focus child, or else the first editable field.
-    void setKeyboardFocus();
+    void setKeyboardFocus() override;
     void QueryHelpOnContext();
 
     // ---- What windows tell or ask the document window above them

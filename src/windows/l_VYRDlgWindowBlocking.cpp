@@ -51,6 +51,8 @@ void l_VYRDlgWindow::makeModalForBlocking()
 
 void l_VYRDlgWindow::blockUntil(const std::function<bool()>& answered)
 {
+    // This loop announces no crossings, so a tooltip would stay for as long as it runs.
+    BulleDestroy();
     const ScopedValue blocking(fDisplayBlockedEntered, 1);
     const VYREventLoop::Nested userActs;
     x11::runUntil([&] { return answered() || !built || GetVisibility() == VYRDlgHide; });

@@ -134,13 +134,19 @@ TEST_F(HelpPopups, MoreInformationRunsF1WithTheIdentifierInMDI)
     EXPECT_FALSE(popup());
 }
 
-TEST_F(HelpPopups, LongHelpCanBeClosedDuringABlockingDisplay)
+TEST_F(HelpPopups, ABlockingDisplayEndsTheTooltipAndLetsALongHelpBeClosed)
 {
     auto& box = *new VYRDlgDialog(&application(), "box", VYRDlgOKCancelButtons | VYRDlgGridLayout | VYRDlgAutoResize);
     auto& button = place<VYRDlgPushButton>(box, "Mesh", 0, 0);
     button.SetLongHelp("Cuts the part");
+    auto& hovered = show<VYRDlgLabel>();
+    hovered.SetShortHelp("Tip");
+    user.moveTo(hovered);
+    ASSERT_TRUE(eventually([&] { return popup(); }));
     startBlocking([&] { static_cast<l_VYRDlgDialog*>(letterOf(&box))->DisplayBlocked(); });
     user.click(button);
+    EXPECT_FALSE(popup());
+
     user.key("F1");
     user.click(popup());
     EXPECT_FALSE(popup());

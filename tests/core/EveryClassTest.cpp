@@ -78,7 +78,11 @@ const Maker controls[] = {make<VYRDlgLabel>,
                           make<VYRDlgScrollBar>,
                           make<VYRDlgProgress>,
                           make<VYRDlgMotif>,
-                          makeList<VYRDlgSelectorList>, makeList<VYRDlgCombo>, makeList<VYRDlgCombo, VYRDlgComboDropDown>, makeList<VYRDlgCombo, VYRDlgComboOptionStyle>, makeTable<0>,
+                          makeList<VYRDlgSelectorList>,
+                          makeList<VYRDlgCombo>,
+                          makeList<VYRDlgCombo, VYRDlgComboDropDown>,
+                          makeList<VYRDlgCombo, VYRDlgComboOptionStyle>,
+                          makeTable<0>,
                           makeTable<VYRDlgWindowedDisplay>,
                           makeIconBox};
 
@@ -140,17 +144,18 @@ TEST_F(EveryClass, TakesADrop)
 TEST_F(EveryClass, OffersItsContextualMenu)
 {
     VYRDlgPushItem* item = nullptr;
-    forEachControl([&](VYRDialog& control) { item = new VYRDlgPushItem(new VYRDlgContextualMenu(&control, "menu"), "Do"); },
-                   [&](VYRDialog& control) {
-                       user.press(control, 3);
-                       const bool offered = Thing(item).widget && isShown(item);
-                       EXPECT_TRUE(offered);
-                       user.pause(250ms);
-                       if (offered)
-                           user.glideTo(item);
-                       user.release(3);
-                       EXPECT_EQ(sentBy(*item), Names{"MenuIActivate"});
-                   });
+    forEachControl(
+        [&](VYRDialog& control) { item = new VYRDlgPushItem(new VYRDlgContextualMenu(&control, "menu"), "Do"); },
+        [&](VYRDialog& control) {
+            user.press(control, 3);
+            const bool offered = Thing(item).widget && isShown(item);
+            EXPECT_TRUE(offered);
+            user.pause(250ms);
+            if (offered)
+                user.glideTo(item);
+            user.release(3);
+            EXPECT_EQ(sentBy(*item), Names{"MenuIActivate"});
+        });
 }
 
 TEST_F(EveryClass, IsSilentWhileDisabled)
@@ -217,7 +222,9 @@ TEST_F(EveryClass, ThatHoldsChildrenTakesAndGivesUpAMovedEditor)
             new VYRDlgLabel(splitter, "pane");
             return splitter;
         },
-        [](VYRDialog* father) -> VYRDialog* { return new VYRDlgTabPage(new VYRDlgTabContainer(father, "tabs"), "page"); },
+        [](VYRDialog* father) -> VYRDialog* {
+            return new VYRDlgTabPage(new VYRDlgTabContainer(father, "tabs"), "page");
+        },
         [](VYRDialog* father) -> VYRDialog* {
             auto* bar = new VYRDlgToolBar(father, "bar");
             new VYRDlgPushButton(bar, "tool");

@@ -13,7 +13,7 @@ VYRDlgCombo& addCombo(VYRDlgFrame& frame, short row, const char* caption, unsign
 {
     add<VYRDlgLabel>(frame, caption, {row, 0});
     auto& combo = add<VYRDlgCombo>(frame, "Choice", {row, 1, fullWidth}, style);
-    combo.SetVisibleTextWidth(16);
+    combo.SetVisibleTextWidth(12);
     return combo;
 }
 

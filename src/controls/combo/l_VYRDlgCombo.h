@@ -106,6 +106,7 @@ private:
     void createField(x11::Args resources);
     void createList(Widget parent, x11::Args resources);
     void measure();
+    int listRows() const;
     void measureList();
     void measureOptionMenu(int extraHeight);
     void releasePopups();
@@ -115,6 +116,8 @@ private:
     void applyField();
     void applySelection();
     void showField();
+    int fieldInset() const;
+    void fitOptionMenu();
     void layOutField();
 
     // The drop-down

@@ -56,6 +56,8 @@ void l_VYRDlgCombo::sizeDropDown()
              x11::toDimension(size.width), XmNheight, x11::toDimension(size.height));
     if (isPalette())
         fitRows();
+    else
+        motifList::scrollTo(list, motifList::firstLine(list));
 }
 
 void l_VYRDlgCombo::popdownCombo()

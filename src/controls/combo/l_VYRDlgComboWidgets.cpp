@@ -54,14 +54,14 @@ void l_VYRDlgCombo::Build()
     if (!father || !beginBuild())
         return update(0);
 
+    if (visibleHeight == unset)
+        visibleHeight = lines.empty() ? mostLinesByDefault : std::min(GetLineCount(), mostLinesByDefault);
     if (isOptionMenu())
         createOptionMenu();
     else if (dropsDown())
         createDropDown();
     else
         createAlwaysDown();
-    if (visibleHeight == unset)
-        visibleHeight = lines.empty() ? mostLinesByDefault : std::min(GetLineCount(), mostLinesByDefault);
     measure();
     takeDirty(SizesDirty);
     markDirty(Dirty::Visibility | Dirty::Size | Dirty::Sensitivity | LinesDirty | SelectionDirty);
@@ -94,8 +94,11 @@ void l_VYRDlgCombo::createAlwaysDown()
                             look::colours().add(XmNresizePolicy, XmRESIZE_NONE)));
     createField(x11::Args(XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment,
                           XmATTACH_FORM));
-    createList(widget, x11::Args(XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, field, XmNleftAttachment,
+    // Both edges are pinned: a form that is ever too small would give the field a height that has wrapped round.
+    x11::set(field, XmNbottomAttachment, XmATTACH_OPPOSITE_FORM, XmNbottomOffset, -fieldSize.height);
+    createList(widget, x11::Args(XmNtopAttachment, XmATTACH_FORM, XmNtopOffset, fieldSize.height, XmNleftAttachment,
                                  XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM, XmNbottomAttachment, XmATTACH_FORM));
+    XtManageChild(XtParent(list.get()));
     InstallFocusHandler(list);
 }
 
@@ -136,6 +139,7 @@ void l_VYRDlgCombo::createOptionMenu()
                     look::colours().add(XmNsubMenuId, pullDown, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNspacing, 0)));
     XtUnmanageChild(XmOptionLabelGadget(widget));
     InstallFocusHandler(pullDown);
+    bindings.onEvent(widget, StructureNotifyMask, this, &l_VYRDlgCombo::fitOptionMenu);
 }
 
 void l_VYRDlgCombo::createField(x11::Args resources)
@@ -149,8 +153,14 @@ void l_VYRDlgCombo::createField(x11::Args resources)
     const Widget text = field = x11::create(xmTextWidgetClass, widget, name, resources);
     textField::setColumns(text, visibleWidth);
     fieldSize = x11::sizeOf(text);
-    if (dropsDown())
-        x11::set(text, XmNshadowThickness, 0, XmNhighlightThickness, 0);
+    if (dropsDown()) {
+        // The board draws the frame; the text stays in the middle.
+        const auto size = [text](const char* resource) { return x11::get<Dimension>(text, resource); };
+        const int edge = size(XmNshadowThickness) + size(XmNhighlightThickness) + size(XmNmarginHeight);
+        x11::set(text, XmNshadowThickness, 0, XmNhighlightThickness, 0, XmNmarginHeight,
+                 std::max(edge - fieldInset(), 0));
+    }
+    XtManageChild(text);
     standBehind(text);
     InstallFurtifHelpHandler(text);
     InstallFocusHandler(text);
@@ -172,7 +182,7 @@ void l_VYRDlgCombo::createField(x11::Args resources)
 
 void l_VYRDlgCombo::createList(Widget parent, x11::Args resources)
 {
-    list = motifList::create(parent, name + "List", resources.add(XmNlistSizePolicy, XmCONSTANT, XmNwidth, 10));
+    list = motifList::create(parent, name + "List", resources.add(XmNlistSizePolicy, XmCONSTANT, XmNwidth, 10, XmNvisibleItemCount, listRows()));
     for (const char* callback : {XmNbrowseSelectionCallback, XmNdefaultActionCallback})
         bindings.onCallback(list, callback, this, &l_VYRDlgCombo::listSelected);
 }
@@ -219,18 +229,17 @@ void l_VYRDlgCombo::measure()
     measureList();
     rect.width = fieldSize.width + (dropsDown() ? arrowSide : 0) + extraWidth;
     rect.height = fieldSize.height + (dropsDown() ? 0 : listHeight);
+}
 
-    // A form squeezes its children for good when they come before it has room for them.
-    x11::resize(widget, rect.width, rect.height);
-    XtManageChild(field);
-    if (!dropsDown())
-        XtManageChild(XtParent(list.get()));
+int l_VYRDlgCombo::listRows() const
+{
+    return std::min(visibleHeight, motifList::mostRows) + 1;
 }
 
 void l_VYRDlgCombo::measureList()
 {
     listHeight =
-        motifList::measure(widget, name + "List", std::min(visibleHeight, INT16_MAX) + 1, "W").height + extraListHeight;
+        motifList::measure(widget, name + "List", listRows(), "W").height + extraListHeight;
 }
 
 void l_VYRDlgCombo::measureOptionMenu(int extraHeight)
@@ -256,10 +265,24 @@ void l_VYRDlgCombo::GetRectDimensions(DRECT* dimensions)
     l_VYRDlgControl::GetRectDimensions(dimensions);
 }
 
+int l_VYRDlgCombo::fieldInset() const
+{
+    return isPalette() ? sampleMargin : border;
+}
+
+/// Motif fits an option menu to its lines whenever they or the choice change.
+void l_VYRDlgCombo::fitOptionMenu()
+{
+    if (!built || rect.width < 1 || rect.height < 1)
+        return;
+    x11::resize(widget, rect.width, rect.height);
+    x11::configure(XmOptionButtonGadget(widget), {0, 0, rect.width, rect.height});
+}
+
 void l_VYRDlgCombo::layOutField()
 {
     const int arrowX = rect.width - border - arrowSide;
-    const int inset = isPalette() ? sampleMargin : border;
+    const int inset = fieldInset();
     const int textX = std::max(isPalette() ? SelectGraphicList() : 0, inset);
     x11::configure(arrow, {arrowX, border, arrowSide, rect.height - 2 * border});
     x11::configure(field, {textX, inset, arrowX - textX, rect.height - 2 * inset});
@@ -305,13 +328,15 @@ void l_VYRDlgCombo::update(unsigned long flags)
     if (dropDownOpen && rowsAreStale)
         sizeDropDown();
     l_VYRDlgControl::update(flags);
+    if (isOptionMenu())
+        fitOptionMenu();
 }
 
 void l_VYRDlgCombo::applyLines()
 {
     if (isOptionMenu()) {
         rebuildOptionButtons();
-        markDirty(SelectionDirty | Dirty::Size);
+        markDirty(SelectionDirty);
     } else if (isPalette()) {
         linesOfPaletteChanged();
     } else {

@@ -32,7 +32,7 @@ BSize measure(Widget parent, const char* name, int rows, const std::string& text
 {
     const x11::String item(text);
     const XmString items[] = {item};
-    const Widget list = x11::create(xmListWidgetClass, parent, name, XmNvisibleItemCount, std::min(rows, 1000),
+    const Widget list = x11::create(xmListWidgetClass, parent, name, XmNvisibleItemCount, std::min(rows, mostRows),
                                     XmNfontList, GlobalXResources.editorFont, XmNitems, items, XmNitemCount, 1);
     const BSize size = x11::sizeOf(list);
     XtDestroyWidget(list);
@@ -89,7 +89,7 @@ void selectOne(Widget list, int line)
         return;
     XmListSelectPos(list, line + 1, False);
     if (line < firstLine(list))
-        XmListSetPos(list, line + 1);
+        scrollTo(list, line);
     else if (line >= firstLine(list) + visibleLineCount(list))
         XmListSetBottomPos(list, line + 1);
 }

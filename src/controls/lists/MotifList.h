@@ -10,6 +10,9 @@
 /// proportion to their number at most.
 namespace motifList {
 
+/// More would not fit into the 16 bits of a height.
+inline constexpr int mostRows = 1000;
+
 /// A managed list in an unmanaged scrolled window, in the toolkit's colours.
 Widget create(Widget parent, const char* name, x11::Args resources);
 /// Gives the bars of a scrolled window the document's colours.

@@ -83,6 +83,8 @@ TEST_F(Combo, KeepsItsLinesAndSelection)
     settle();
     EXPECT_EQ(field(), "B");
     EXPECT_EQ(combo.GetSelect(), 1);
+    EXPECT_EQ(areaOf(part("combo")).bottom(), areaOf(XtParent(part("comboList"))).y);
+    EXPECT_GT(areaOfLine(part("comboList"), 0).width, 0);
     EXPECT_TRUE(isInverted(areaOfLine(part("comboList"), 1)));
     user.click(areaOfLine(part("comboList"), 3).centre());
     EXPECT_EQ(field(), "Y");
@@ -171,6 +173,25 @@ TEST_F(Combo, MayBeDestroyedWhileOpenOrFromItsCallbacks)
     settle();
     user.click(button);
     EXPECT_EQ(sentBy(button).size(), 4u);
+}
+
+TEST_F(Combo, DropsDownInAModalDialogWithoutPressingItsDefaultButton)
+{
+    auto& modal = *new VYRDlgDialog(&dialog(), "modal", VYRDlgModal | VYRDlgOKButton);
+    auto& combo = *new VYRDlgCombo(&modal, "combo", VYRDlgComboDropDown);
+    fill(combo, numbered(30));
+    combo.SetDropDownTextWidth(30);
+    combo.SetSelect(25);
+    show(modal);
+    open();
+    screenshot("modal-drop-down");
+    EXPECT_GT(areaOf(part("comboShell")).width, areaOf(combo).width);
+    user.click(areaOfLine(part("comboList"), 24).centre());
+    open();
+    user.key("Up");
+    user.key("Return");
+    EXPECT_EQ(field(), "line 23");
+    EXPECT_EQ(sentBy(modal), Names{});
 }
 
 TEST_F(Combo, CommitsTypedTextOnlyWhenItDiffers)

@@ -182,7 +182,9 @@ void l_VYRDlgCombo::createField(x11::Args resources)
 
 void l_VYRDlgCombo::createList(Widget parent, x11::Args resources)
 {
-    list = motifList::create(parent, name + "List", resources.add(XmNlistSizePolicy, XmCONSTANT, XmNwidth, 10, XmNvisibleItemCount, listRows()));
+    list =
+        motifList::create(parent, name + "List",
+                          resources.add(XmNlistSizePolicy, XmCONSTANT, XmNwidth, 10, XmNvisibleItemCount, listRows()));
     for (const char* callback : {XmNbrowseSelectionCallback, XmNdefaultActionCallback})
         bindings.onCallback(list, callback, this, &l_VYRDlgCombo::listSelected);
 }
@@ -238,8 +240,7 @@ int l_VYRDlgCombo::listRows() const
 
 void l_VYRDlgCombo::measureList()
 {
-    listHeight =
-        motifList::measure(widget, name + "List", listRows(), "W").height + extraListHeight;
+    listHeight = motifList::measure(widget, name + "List", listRows(), "W").height + extraListHeight;
 }
 
 void l_VYRDlgCombo::measureOptionMenu(int extraHeight)

@@ -2,7 +2,8 @@
 
 #include "x11/Memory.h"
 
-#include <Xm/Xm.h>
+#include <Xm/FileSB.h>
+#include <Xm/MessageB.h>
 
 #include <span>
 #include <vector>
@@ -31,6 +32,13 @@ void collectWindowsAtPoint(Display* display, Window window, int x, int y, std::v
         collectWindowsAtPoint(display, child, x - left, y - top, found);
 }
 
+/// The help callback of a message box is its third button, which may read Ignore; that of a file box is its Help
+/// button.
+bool wouldPressButton(Widget widget, int reason)
+{
+    return XmIsMessageBox(widget) || (XmIsFileSelectionBox(widget) && reason == probeReason);
+}
+
 } // namespace
 
 Widget widgetAtPoint(Display* display, Window window, int x, int y)
@@ -51,6 +59,6 @@ void callNearestHelp(Widget widget, int reason, XEvent event)
     while (widget && XtHasCallbacks(widget, XmNhelpCallback) != XtCallbackHasSome)
         widget = XtParent(widget);
     XmAnyCallbackStruct call{reason, &event};
-    if (widget)
+    if (widget && !wouldPressButton(widget, reason))
         XtCallCallbacks(widget, XmNhelpCallback, &call);
 }

@@ -7,6 +7,7 @@
 Widget widgetAtPoint(Display* display, Window window, int x, int y);
 
 /// Calls the help callbacks of the widget, or of its nearest ancestor that has any, with a reason and an event.
+/// Those that stand for a button of a message box or a file box are not pressed by passing over them.
 void callNearestHelp(Widget widget, int reason, XEvent event = {});
 
 /// With this reason a dialog object's help callback only names the object, through SetCurrentDropDialog.

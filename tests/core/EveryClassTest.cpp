@@ -181,6 +181,34 @@ TEST_F(EveryClass, IsSilentBehindAModalDialog)
                    });
 }
 
+TEST_F(EveryClass, MayLoseItsDialogInTheMiddleOfAnyNotification)
+{
+    VYRDlgDialog* window = nullptr;
+    VYRDialog* control = nullptr;
+    int countdown = 0;
+    application().AddAnalyseNotificationCB(nullptr, nullptr, [&](VYRCommand* sender, VYRNotification*) {
+        if (window && sender == control && --countdown == 0) {
+            delete std::exchange(window, nullptr);
+            application().UpdateDisplay();
+        }
+    });
+    for (const Maker maker : controls) {
+        // At its first notification, at its second, and so on until it has sent them all.
+        for (int fatal = 1; !window; ++fatal) {
+            countdown = fatal;
+            window = newDialog();
+            control = maker(window);
+            SCOPED_TRACE(nameOf(control) + " at " + std::to_string(fatal));
+            show(*window);
+            if (window)
+                user.click(control);
+            if (window)
+                user.type("1\n");
+        }
+        delete std::exchange(window, nullptr);
+    }
+}
+
 TEST_F(EveryClass, MovesToAnotherDialogAndOutlivesTheFirst)
 {
     for (const Maker maker : controls) {

@@ -1,7 +1,9 @@
 #include "help/HelpTest.h"
 
+#include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotifications.h"
+#include "VYRDlgNotify.h"
 #include "VYRDlgPushButton.h"
 
 using namespace rig;
@@ -110,6 +112,23 @@ TEST_F(Drag, IsCancelledOverNothingByTheProgramAndWhenItsSourceDies)
     EXPECT_EQ(XGrabPointer(observer(), DefaultRootWindow(observer()), False, 0, GrabModeAsync, GrabModeAsync, None,
                            None, CurrentTime),
               GrabSuccess);
+}
+
+TEST_F(Drag, AcrossAMessageBoxOrAFileBoxPressesNoButton)
+{
+    build();
+    VYRDialog* const boxes[] = {new VYRDlgNotify(&application(), "question", VYRDlgNfyAbortRetryIgnore),
+                                new VYRDlgFile(&application(), "file", VYRDlgHelpButton)};
+    for (VYRDialog* box : boxes) {
+        show(*box);
+        sentBy(*box);
+        pickUp();
+        user.glideTo(areaOf(box).at(4, 4));
+        user.release();
+        EXPECT_EQ(steps.back(), "CancelDrag source");
+        EXPECT_EQ(sentBy(*box), Names{}) << box->IsA();
+        delete box;
+    }
 }
 
 TEST_F(Drag, NeedsToBeMadeAvailable)

@@ -27,6 +27,8 @@ inline constexpr unsigned long VYRDlgWizard = 0x80000000;
 
 inline constexpr unsigned long VYRDlgNoTitleBar = 0x8000;
 inline constexpr unsigned long VYRDlgNoTitleNoBorder = 0x100000;
+/// Has no effect: the window manager decides what a title bar holds.
+inline constexpr unsigned long VYRDlgTitleBarHelpButton = 0x1000000;
 inline constexpr unsigned long VYRDlgNotResizable = 0x40000;
 /// The dialog grows around children that are attached after it was shown.
 inline constexpr unsigned long VYRDlgAutoResize = 0x400000;

@@ -30,6 +30,7 @@ class VYRDlgSpinner : public VYRDlgControl {
     void GetRange(float& low, float& high, int& count) const;
 
     /// A printf format for one double; "%f" at first and for null. It shows with the spinner's next change.
+    /// Any other format is ignored, and so is one whose width or precision is above 99.
     void SetFormat(const char* format);
     /// Valid until the next SetFormat.
     const char* GetFormat() const;

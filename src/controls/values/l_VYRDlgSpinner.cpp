@@ -6,6 +6,7 @@
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 
+#include <cstring>
 #include <cfloat>
 
 namespace {
@@ -67,9 +68,29 @@ void l_VYRDlgSpinner::GetRange(float& low, float& high, float& fractions) const
     fractions = floats.fractions;
 }
 
+/// At most one floating conversion, whose width and precision have at most two digits each.
+static bool isFormatOfOneNumber(const char* text)
+{
+    constexpr auto digits = "0123456789";
+    int conversions = 0;
+    while ((text = strchr(text, '%'))) {
+        if (*++text != '%') {
+            text += strspn(text, "-+ #0");
+            text += std::min<std::size_t>(strspn(text, digits), 2);
+            if (*text == '.')
+                text += 1 + std::min<std::size_t>(strspn(text + 1, digits), 2);
+            text += *text == 'l';
+            if (!*text || !strchr("aAeEfFgG", *text) || ++conversions > 1)
+                return false;
+        }
+        ++text;
+    }
+    return true;
+}
+
 void l_VYRDlgSpinner::SetFormat(const char* newFormat)
 {
-    if (!holdsFloat())
+    if (!holdsFloat() || (newFormat && !isFormatOfOneNumber(newFormat)))
         return;
     format = std::string(newFormat ? newFormat : "%f");
     markDirty(ValueDirty);

@@ -2,11 +2,11 @@
 
 #include "VYRUnicodeString.h"
 
-/// How a dialog-design tool gives the toolkit the properties of one designed widget. The tool implements it; the toolkit
-/// uses it only during a call.
+/// How a dialog-design tool gives the toolkit the properties of one designed widget. The tool implements it; the
+/// toolkit uses it only during a call.
 ///
-/// A path joins nested names with "/". A property is applied only when its child "IsDefault" reads exactly "false", and a
-/// flag is set only when it reads exactly "true".
+/// A path joins nested names with "/". A property is applied only when its child "IsDefault" reads exactly "false", and
+/// a flag is set only when it reads exactly "true".
 class KWxDevPropertyReader {
 public:
     virtual VYRUnicodeString GetString(const char* path) = 0;

@@ -61,7 +61,8 @@ public:
     }
     unsigned long GetEnum(const char* path, const char* type) override
     {
-        return entryPoint<unsigned long(const VYRUnicodeString&)>(std::string("KWxDevGet") + type + "Value")(textAt(path));
+        return entryPoint<unsigned long(const VYRUnicodeString&)>(std::string("KWxDevGet") + type +
+                                                                  "Value")(textAt(path));
     }
     int GetCount(const char* path) override { return static_cast<int>(elementsAt(path).size()); }
     void Enter(const char* path, int index) override { properties["this"] = elementsAt(path).at(index); }

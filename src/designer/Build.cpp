@@ -58,7 +58,8 @@ void applyEditor(VYRDlgEditor& editor, Design design)
         design.apply("Text", editor, &VYRDlgEditor::SetValue, notifying);
 }
 
-void applyArrow(const char* path, VYRDlgSpinner& spinner, void (VYRDlgSpinner::*setSensitivity)(unsigned long), Design design)
+void applyArrow(const char* path, VYRDlgSpinner& spinner, void (VYRDlgSpinner::*setSensitivity)(unsigned long),
+                Design design)
 {
     if (design.isChanged(path))
         (spinner.*setSensitivity)(design.reader.GetBool(path) ? VYRDlgEnable : VYRDlgDisable);
@@ -93,7 +94,8 @@ void applyTabContainer(VYRDlgTabContainer& tabs, Design design)
         tabs.SetSelectedPage(design.reader.GetInt("SelectedPage"), silently);
 }
 
-void applyResizable(const char* list, VYRDlgLayoutOwner& owner, void (VYRDlgLayoutOwner::*setResizable)(short, int), Design design)
+void applyResizable(const char* list, VYRDlgLayoutOwner& owner, void (VYRDlgLayoutOwner::*setResizable)(short, int),
+                    Design design)
 {
     for (int element = 0; element < design.reader.GetCount(list); ++element) {
         design.reader.Enter(list, element);
@@ -151,95 +153,95 @@ void build(Object* object, KWxDevPropertyReader* reader, OwnProperties... applyO
 
 void KWxDevSimulateVYRDlgCheckButtonBuild(VYRDlgCheckButton* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyChecked<VYRDlgCheckButton>);
+    build(object, reader, applyChecked<VYRDlgCheckButton>);
 }
 
 void KWxDevSimulateVYRDlgComboBuild(VYRDlgCombo* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyCombo);
+    build(object, reader, applyCombo);
 }
 
 void KWxDevSimulateVYRDlgContainerBuild(VYRDlgContainer* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgDialogBuild(VYRDlgDialog* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyDialog);
+    build(object, reader, applyDialog);
 }
 
 void KWxDevSimulateVYRDlgEditorBuild(VYRDlgEditor* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyEditor);
+    build(object, reader, applyEditor);
 }
 
 void KWxDevSimulateVYRDlgFrameBuild(VYRDlgFrame* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyGrid);
+    build(object, reader, applyGrid);
 }
 
 void KWxDevSimulateVYRDlgIconBoxBuild(VYRDlgIconBox* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgLabelBuild(VYRDlgLabel* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgMultiListBuild(VYRDlgMultiList* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgPushButtonBuild(VYRDlgPushButton* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgRadioButtonBuild(VYRDlgRadioButton* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyChecked<VYRDlgRadioButton>);
+    build(object, reader, applyChecked<VYRDlgRadioButton>);
 }
 
 void KWxDevSimulateVYRDlgScrollBarBuild(VYRDlgScrollBar* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyScrollBar);
+    build(object, reader, applyScrollBar);
 }
 
 void KWxDevSimulateVYRDlgSelectorListBuild(VYRDlgSelectorList* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applySelectorList);
+    build(object, reader, applySelectorList);
 }
 
 void KWxDevSimulateVYRDlgSeparatorBuild(VYRDlgSeparator* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgSliderBuild(VYRDlgSlider* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applySlider);
+    build(object, reader, applySlider);
 }
 
 void KWxDevSimulateVYRDlgSpinnerBuild(VYRDlgSpinner* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applySpinner);
+    build(object, reader, applySpinner);
 }
 
 void KWxDevSimulateVYRDlgSplitterBuild(VYRDlgSplitter* object, KWxDevPropertyReader* reader)
 {
-build(object, reader);
+    build(object, reader);
 }
 
 void KWxDevSimulateVYRDlgTabContainerBuild(VYRDlgTabContainer* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyTabContainer);
+    build(object, reader, applyTabContainer);
 }
 
 void KWxDevSimulateVYRDlgTabPageBuild(VYRDlgTabPage* object, KWxDevPropertyReader* reader)
 {
-build(object, reader, applyGrid);
+    build(object, reader, applyGrid);
 }

@@ -39,7 +39,8 @@ struct Design {
     }
 
     template <class Object, class Class, class Result, class Value, class... Rest>
-    void applyEnum(const char* path, const char* type, Object& object, Result (Class::*setter)(Value, Rest...), Rest... rest) const
+    void applyEnum(const char* path, const char* type, Object& object, Result (Class::*setter)(Value, Rest...),
+                   Rest... rest) const
     {
         if (isChanged(path))
             (object.*setter)(static_cast<Value>(reader.GetEnum(path, type)), rest...);
@@ -49,7 +50,9 @@ struct Design {
     template <class... Values>
     std::optional<std::tuple<Values...>> group(const std::array<const char*, sizeof...(Values)>& paths) const
     {
-        const auto readAll = [this](auto... path) { return std::tuple{read<Values>(path)...}; }; // Braces keep the order.
+        const auto readAll = [this](auto... path) {
+            return std::tuple{read<Values>(path)...};
+        }; // Braces keep the order.
         for (const char* path : paths)
             if (isChanged(path))
                 return std::apply(readAll, paths);

@@ -84,7 +84,10 @@ TEST_F(Designer, OnlyExactTextsReachTheStyle)
         Node node;
         unsigned long mask, expected;
     } cases[] = {
-        {Node("Dialog", "d", {{"UseOKButton", "true"}, {"UseCancelButton", "true"}, {"UseHelpButton", "TRUE"}, {"LayoutType", "Grid"}}), 0x1C01, 0xC01},
+        {Node(
+             "Dialog", "d",
+             {{"UseOKButton", "true"}, {"UseCancelButton", "true"}, {"UseHelpButton", "TRUE"}, {"LayoutType", "Grid"}}),
+         0x1C01, 0xC01},
         {Node("Separator", "s", {{"Direction", "Vertical"}}), 0xC0000, 0x80000},
         {Node("Separator", "t", {{"Direction", "Vertical"}, {"Direction/IsDefault", "False"}}), 0xC0000, 0x40000},
         {Node("Combo", "c", {{"ComboType", "OptionStyle"}, {"ComboType/IsDefault", "true"}}), 0x200000, 0x200000},
@@ -104,12 +107,14 @@ TEST_F(Designer, ReadsInThePromisedOrder)
 {
     Listening slider("Slider", "s", {{"IconSelected", "x"}, {"UseDecimalPrecision", "true"}, {"MaxRange", "4"}});
     slider.preview(&dialog());
-    EXPECT_EQ(slider.asked,
-              "Direction/IsDefault HideValue Name /HandleResources Title/IsDefault Help/IsDefault ShortHelp/IsDefault "
-              "LongHelp/IsDefault Accelerator/IsDefault IconNormal/IsDefault IconSelected/IsDefault IconNormal IconSelected "
-              "IconFocussed /HandleResources Enabled/IsDefault Visible/IsDefault GridLayoutConstraint Magnitude/IsDefault "
-              "Precision/IsDefault UseDecimalPrecision/IsDefault Precision UseDecimalPrecision Unit/IsDefault Value/IsDefault "
-              "DecimalPoint/IsDefault MinRange/IsDefault MaxRange/IsDefault MinRange MaxRange StepCount ");
+    EXPECT_EQ(
+        slider.asked,
+        "Direction/IsDefault HideValue Name /HandleResources Title/IsDefault Help/IsDefault ShortHelp/IsDefault "
+        "LongHelp/IsDefault Accelerator/IsDefault IconNormal/IsDefault IconSelected/IsDefault IconNormal IconSelected "
+        "IconFocussed /HandleResources Enabled/IsDefault Visible/IsDefault GridLayoutConstraint Magnitude/IsDefault "
+        "Precision/IsDefault UseDecimalPrecision/IsDefault Precision UseDecimalPrecision Unit/IsDefault "
+        "Value/IsDefault "
+        "DecimalPoint/IsDefault MinRange/IsDefault MaxRange/IsDefault MinRange MaxRange StepCount ");
 
     Listening iconBox("IconBox", "i");
     iconBox.preview(&dialog());
@@ -123,8 +128,12 @@ TEST_F(Designer, TakesTextsAndIconsFromCatalogs)
     writeFile("catalogs/Weld.rsc.json", R"({"Main.Go.Icon": "red"})");
     setenv("VYRMsgCatalogPath", (scratchFolder() + "/catalogs").c_str(), 1);
 
-    auto& button = preview(Node("PushButton", "go", {{"/HandleResources", "true"}, {"MsgCatalog", "Weld"}, {"WidgetPath", "Main.Go."},
-                                                     {"Title", "ignored"}, {"UseIconAndText", "true"}}));
+    auto& button = preview(Node("PushButton", "go",
+                                {{"/HandleResources", "true"},
+                                 {"MsgCatalog", "Weld"},
+                                 {"WidgetPath", "Main.Go."},
+                                 {"Title", "ignored"},
+                                 {"UseIconAndText", "true"}}));
     EXPECT_EQ(textOf(button), "Démarrer");
     EXPECT_EQ(button.GetShortHelp(), "Starts");
     EXPECT_EQ(Picture(button).count(0xFF0000), 144);
@@ -132,12 +141,13 @@ TEST_F(Designer, TakesTextsAndIconsFromCatalogs)
 
 TEST_F(Designer, ASpinnerStepsInItsRangeAndRefusesAHostileFormat)
 {
-    Node::Properties properties{{"SpinnerType", "Default"}, {"Editable", "true"}, {"MinRange", "1"}, {"MaxRange", "3"},
-                                {"StepCount", "2"}, {"Text", "2"}, {"Format", "%.0f runs"}};
+    Node::Properties properties{{"SpinnerType", "Default"}, {"Editable", "true"}, {"MinRange", "1"},
+                                {"MaxRange", "3"},          {"StepCount", "2"},   {"Text", "2"},
+                                {"Format", "%.0f runs"}};
     auto& spinner = preview<VYRDlgSpinner>(Node("Spinner", "runs", properties));
     EXPECT_EQ(spinner.GetCurrentText(), "2 runs");
     for (int i = 0; i < 2; ++i)
-        user.click(areaOf(spinner).at(areaOf(spinner).width - 6, 6));
+        user.click(find(dialog(), "runsUp"));
     EXPECT_EQ(spinner.GetCurrentValue(), 3);
 
     properties.erase("Format");
@@ -147,7 +157,8 @@ TEST_F(Designer, ASpinnerStepsInItsRangeAndRefusesAHostileFormat)
         EXPECT_EQ(preview<VYRDlgSpinner>(Node("Spinner", "hostile", properties)).GetCurrentText(), plain) << hostile;
     }
 
-    auto& stepped = preview<VYRDlgSpinner>(Node("Spinner", "own", {{"SpinnerType", "UserIncrement"}, {"UseButtonUp", "false"}}));
+    auto& stepped =
+        preview<VYRDlgSpinner>(Node("Spinner", "own", {{"SpinnerType", "UserIncrement"}, {"UseButtonUp", "false"}}));
     EXPECT_EQ(stepped.GetButtonUpSensitivity(), VYRDlgDisable);
     EXPECT_EQ(stepped.GetButtonDownSensitivity(), VYRDlgEnable);
 }
@@ -158,14 +169,27 @@ TEST(DesignerConverters, AreFoundByNameAndMatchWholeTextsExactly)
         const char *type, *text;
         unsigned long value;
     } cases[] = {
-        {"DLGChecked", "false", 0x80000}, {"DLGChecked", "True", 0}, {"DLGComboType", "DropDown", 0x40000},
-        {"DLGDialogButton", "CloseButton", 0x800000}, {"DLGDialogDecoration", "NoTitleBar", 0x8000},
-        {"DLGDirectionHV", "Vertical", 0x80000}, {"DLGEditorType", "Alphanumerical", 0x2000000}, {"DLGEnabled", "false", 16},
-        {"DLGJustification", "Left", 0x100000}, {"DLGLayoutType", "Grid", 1}, {"DLGPaletteType", "Bitmap", 0x1000000},
-        {"DLGSpinnerType", "UserIncrement", 0x80000}, {"DLGTabAttachmentType", "Center", 5},
-        {"DLGTabAttachmentType", "CenterRelative", 6}, {"DLGVisible", "false", 4}, {"VYRDlgMagnitude", "SurfacicMass", 38},
-        {"VYRDlgMagnitude", "None", 0}, {"VYRDlgUnit", "NewtonPerMeter", 55}, {"VYRDlgUnit", "NewtonperMeter", 101},
-        {"VYRDlgUnit", "Herz", 131}, {"VYRDlgUnit", "ArcMinute", 0},
+        {"DLGChecked", "false", 0x80000},
+        {"DLGChecked", "True", 0},
+        {"DLGComboType", "DropDown", 0x40000},
+        {"DLGDialogButton", "CloseButton", 0x800000},
+        {"DLGDialogDecoration", "NoTitleBar", 0x8000},
+        {"DLGDirectionHV", "Vertical", 0x80000},
+        {"DLGEditorType", "Alphanumerical", 0x2000000},
+        {"DLGEnabled", "false", 16},
+        {"DLGJustification", "Left", 0x100000},
+        {"DLGLayoutType", "Grid", 1},
+        {"DLGPaletteType", "Bitmap", 0x1000000},
+        {"DLGSpinnerType", "UserIncrement", 0x80000},
+        {"DLGTabAttachmentType", "Center", 5},
+        {"DLGTabAttachmentType", "CenterRelative", 6},
+        {"DLGVisible", "false", 4},
+        {"VYRDlgMagnitude", "SurfacicMass", 38},
+        {"VYRDlgMagnitude", "None", 0},
+        {"VYRDlgUnit", "NewtonPerMeter", 55},
+        {"VYRDlgUnit", "NewtonperMeter", 101},
+        {"VYRDlgUnit", "Herz", 131},
+        {"VYRDlgUnit", "ArcMinute", 0},
     };
     for (const auto& [type, text, value] : cases)
         EXPECT_EQ(Node("", "", {{"property", text}}).GetEnum("property", type), value) << type << " " << text;

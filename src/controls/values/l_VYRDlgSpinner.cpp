@@ -6,8 +6,8 @@
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 
-#include <cstring>
 #include <cfloat>
+#include <cstring>
 
 namespace {
 

@@ -190,7 +190,10 @@ void l_VYRDlgContainer::applyScrollBars()
     const DRECT whole = rectOf(*shown);
     const bool tooWide = whole.width >= size().width;
     const int barHeight = tooWide ? x11::get<Dimension>(horizontal.bar, XmNheight) : 0;
-    showScrollBars(tooWide, whole.height + barHeight >= size().height);
+    const bool tooHigh = whole.height + barHeight >= size().height;
+    // What the vertical bar covers would be out of reach without the horizontal one.
+    const int covered = x11::get<Dimension>(vertical.bar, XmNwidth) + x11::get<Dimension>(widget, XmNspacing);
+    showScrollBars(tooWide || (tooHigh && whole.width > size().width - covered), tooHigh);
 
     BSize room = size();
     if (XtIsRealized(widget))
@@ -216,7 +219,7 @@ void l_VYRDlgContainer::moveContent()
     if (l_VYRDialog* shown = content(); shown && shown->IsAKindOf(Kind::Frame))
         shown->SetRectPosition(horizontal.origin, vertical.origin, 1, 0);
     else if (shown)
-        shown->globalUpdate(Dirty::Position);
+        placeAgain(*shown);
 }
 
 /// The father places only a rectangle that has a size.
@@ -258,7 +261,7 @@ void l_VYRDlgContainer::SetRectDimensions(const DRECT& dimensions, int immediate
     rect = dimensions;
 
     if (immediate)
-        update(0);
+        updateOnly(Dirty::Position | Dirty::Size);
     if (isDirty(Dirty::Position | Dirty::Size)) {
         registerDifferUpdate();
         Advise(sharedNotification<VYRDlgResizeNotification>());

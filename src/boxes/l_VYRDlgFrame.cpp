@@ -169,7 +169,7 @@ void l_VYRDlgFrame::applyPosition()
     if (container())
         container()->setOrigin(rect.x, rect.y);
     if (scrollsChildren()) {
-        forEachChild([](l_VYRDialog& child) { child.globalUpdate(Dirty::Position); });
+        forEachChild(placeAgain);
         return;
     }
 

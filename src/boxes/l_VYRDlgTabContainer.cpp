@@ -366,6 +366,11 @@ void l_VYRDlgTabContainer::BuildSpeechDlgList(VYRListValVYRDlgSpeechControl* lis
 
 // ---- Capture and replay
 
+void SortieTabContainer(int rc)
+{
+    record::fail(rc);
+}
+
 int l_VYRDlgTabContainer::SaveState(VYRNotification* notification, VYRMarshal& stream)
 {
     const l_VYRDlgTabPage* selected = GetSelectedPagePtr();
@@ -405,7 +410,7 @@ void l_VYRDlgTabContainer::replaySelectionOf(const VYRString& pageName)
         std::printf("/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
         std::printf("/REPLAY/ RestoreState I am a TabContainer, my name is %s\n", name.CastToCharPtr());
         record::printPath("/REPLAY/ RestoreState My path : ", *this);
-        record::fail(record::mismatch);
+        SortieTabContainer(record::mismatch);
     }
     record::traceDetail("_currentTabSelected= %d, %s", _currentTabSelected, pageName.CastToCharPtr());
 }

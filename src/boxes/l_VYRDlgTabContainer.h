@@ -83,3 +83,6 @@ private:
     std::unique_ptr<TitleRow> row;
     x11::WidgetRef clientArea;
 };
+
+/// Fails the replay with "RECORD ERROR RC = rc".
+void SortieTabContainer(int rc);

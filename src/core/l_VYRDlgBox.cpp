@@ -45,6 +45,14 @@ void l_VYRDlgBox::refitInFather()
     outer->updateSize(size.width, size.height, 1);
 }
 
+void l_VYRDlgBox::placeAgain(l_VYRDialog& child)
+{
+    if (child.IsAKindOf(Kind::Window))
+        return;
+    child.markDirty(Dirty::Position);
+    child.updateOnly(Dirty::Position);
+}
+
 void l_VYRDlgBox::spreadSensitivity()
 {
     // Setting the resource leaves the box's own inner widgets, such as scroll bars, working. Enabling has to go through

@@ -21,6 +21,8 @@ protected:
     void reorderChildren(const std::vector<l_VYRDialog*>& ordered);
     /// For a box that has changed its own size: a father that has placed it already does so again, and keeps its size.
     void refitInFather();
+    /// Moves a child to where TranslateCoordinates now puts it. No callback runs, for a layout may be under way.
+    static void placeAgain(l_VYRDialog& child);
 
 private:
     void spreadSensitivity();

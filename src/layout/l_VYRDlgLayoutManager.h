@@ -169,6 +169,7 @@ private:
     bool isResizable(Orientation orientation, int track) const;
     bool spansResizableTrack(const VYRDlgGridConstraints& place, const layout::Axis& axis) const;
     void relaxSpans();
+    int shareThatSpansAllow(const layout::Axis& axis, int share) const;
     void stackRows();
     void rebuildGrid();
     void placeGridChildren();

@@ -212,6 +212,24 @@ void l_VYRDlgLayoutManager::relaxSpans()
     });
 }
 
+/// Cuts down what each relative line may give up: a child that spans several of them loses the share of each.
+int l_VYRDlgLayoutManager::shareThatSpansAllow(const Axis& axis, int share) const
+{
+    forEachPlacedCell(*matrix, [&](LayoutCell& cell, const VYRDlgGridConstraints& place) {
+        l_VYRDialog& child = *cell.GetObj();
+        const l_VYRDlgTab* farEdge = child.getSecondTab(axis.orientation);
+        if (place.*axis.span == 1 || !child.built || !farEdge)
+            return;
+        int crossed = 0;
+        for (const l_VYRDlgTab* line = child.getFirstTab(axis.orientation);
+             line && line->getNumber() <= farEdge->getNumber(); line = getNextTab(line))
+            crossed += line->isRelative() && !line->isEmpty();
+        if (crossed > 0)
+            share = std::min(share, std::max(0, farEdge->spareRoom(child)) / crossed);
+    });
+    return share;
+}
+
 /// Puts the rows' lines in place before the columns are laid out. Left to themselves, the columns would push all later
 /// rows for each taller cell, in quadratic time, and too far wherever a column has empty cells.
 void l_VYRDlgLayoutManager::stackRows()

@@ -72,6 +72,8 @@ int l_VYRDlgLayoutManager::maxShrink(const Direction& direction, int size) const
             least = std::min(least, line->getMaxShrinkBack());
         }
     }
+    if (style == LayoutStyle::Grid && sharing > 0)
+        least = shareThatSpansAllow(direction.axis, least);
     return least * std::max(sharing, 1);
 }
 

@@ -282,11 +282,16 @@ int l_VYRDlgTab::minimumSize(l_VYRDialog& child) const
     return least.*across.size;
 }
 
+int l_VYRDlgTab::spareRoom(l_VYRDialog& child) const
+{
+    return getCellSize(&child).*across.size - minimumSize(child);
+}
+
 int l_VYRDlgTab::getMaxShrinkBack() const
 {
     int least = unlimitedShrink;
     for (const ComponentInfo& record : records)
         if (record.child->built)
-            least = std::min(least, getCellSize(record.child).*across.size - minimumSize(*record.child));
+            least = std::min(least, spareRoom(*record.child));
     return least;
 }

@@ -112,6 +112,8 @@ public:
 
     /// How far the line can move back before a child reaches its minimum size.
     int getMaxShrinkBack() const;
+    /// How much of its room across the line one child can give up.
+    int spareRoom(l_VYRDialog& child) const;
 
     // Separator and sash
 

@@ -94,10 +94,7 @@ int l_VYRDlgTab::commitNewSashPosition(int& delta)
     if (!second)
         return 1;
 
-    const auto spare = [this](l_VYRDialog& pane) {
-        return getCellSize(&pane).*across.size - minimumSize(pane) - paneMargin;
-    };
-    const int least = -spare(first), most = spare(*second);
+    const int least = paneMargin - spareRoom(first), most = spareRoom(*second) - paneMargin;
     // Where there is not room for both, neither is made smaller for the other's sake.
     delta = least <= most ? std::clamp(delta, least, most) : std::clamp(delta, std::min(least, 0), std::max(most, 0));
 

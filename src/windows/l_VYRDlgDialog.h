@@ -161,6 +161,7 @@ private:
     void buildButtons();
     Widget createButton(const char* buttonName) const;
     void manageButtons();
+    int buttonRowWidth() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();

@@ -230,6 +230,21 @@ void l_VYRDlgDialog::manageButtons()
         x11::setManaged(slot(entry.button).widget, hasStyle(entry.styleBit));
 }
 
+/// Motif makes all buttons as wide as the widest.
+int l_VYRDlgDialog::buttonRowWidth() const
+{
+    int count = 0, widest = 0;
+    for (const Slot& each : buttonSlots) {
+        if (!each.widget || !XtIsManaged(each.widget))
+            continue;
+        XtWidgetGeometry preferred{};
+        XtQueryGeometry(each.widget, nullptr, &preferred);
+        widest = std::max<int>(widest, preferred.width);
+        ++count;
+    }
+    return count * widest;
+}
+
 void l_VYRDlgDialog::applyButtonTitles()
 {
     for (const StandardButton& entry : standardButtons)

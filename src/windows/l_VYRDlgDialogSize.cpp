@@ -73,6 +73,8 @@ void l_VYRDlgDialog::SetWindowMinSize()
         return;
     BSize minimum = workAreaSize;
     layoutManager->computeMinSize(minimum.width, minimum.height);
+    // In a narrower dialog the buttons would wrap, and take their new rows out of the work area.
+    minimum.width = std::max(minimum.width, buttonRowWidth());
     x11::set(shell(), XmNminWidth, rect.width - workAreaSize.width + std::max(minimum.width, minimumWorkAreaSize.width),
              XmNminHeight, rect.height - workAreaSize.height + std::max(minimum.height, minimumWorkAreaSize.height));
 }

@@ -103,6 +103,19 @@ TEST_F(Container, BorderedFrameMovesWholeAndReturnsWhenThereIsRoom)
     EXPECT_EQ(placeOf(&content), (Area{0, 0, 400, 400}));
 }
 
+TEST_F(Container, WhatTheVerticalBarCoversCanBeScrolledTo)
+{
+    VYRDialog* tall = block(makeContent(VYRDlgFrameNoMargin), 195, 500);
+    open(*view);
+    ASSERT_TRUE(rig::isShown(horizontalBar()));
+    user.drag(horizontalBar(), rig::areaOf(view).at(199, 192));
+    EXPECT_EQ(rig::areaOf(tall).right(), viewport().right());
+
+    user.resizeWindow(window, 30, 0);
+    EXPECT_FALSE(rig::isShown(horizontalBar()));
+    EXPECT_TRUE(rig::areaOf(tall).right() <= viewport().right() && placeOf(tall).x == 0);
+}
+
 TEST_F(Container, RangeFollowsAGridThatGrowsBeyondSixteenBits)
 {
     VYRDlgFrame& content = makeContent(VYRDlgGridLayout | VYRDlgFrameNoMargin);
@@ -139,6 +152,23 @@ TEST_F(Container, ControlScrollsAndMayBeDeleted)
     delete content;
     rig::settle();
     EXPECT_FALSE(rig::isShown(verticalBar()));
+}
+
+TEST_F(Container, NoCallbackOfItsContentRunsWhileItsFatherLaysItOut)
+{
+    VYRDialog* child = block(makeContent(VYRDlgFrameHideFrame), 300, 300);
+    VYRDialog* neighbour = block(*window, 50, 50);
+    window->Attach4Sides(neighbour);
+    open(*view);
+
+    on(*child, child->GetResizeNotification(), [this] { delete std::exchange(view, nullptr); });
+    on(*window, window->GetResizeNotification(), [&] {
+        if (view)
+            letterOf(child)->SetRectDimensions(1, 1, 310, 310, 1, 0);
+    });
+    user.resizeWindow(window, 40, 40);
+    EXPECT_EQ(view, nullptr);
+    EXPECT_TRUE(rig::isShown(neighbour));
 }
 
 TEST_F(Container, SizeIsTheDefaultOrFollowsTheFirstChild)

@@ -88,6 +88,23 @@ TEST_F(Grid, SpanningChildrenFollowTheResizableTracksThatTheyCross)
     EXPECT_EQ(placesIn(frame), natural);
 }
 
+TEST_F(Grid, ASpanningChildBoundsTheShrinkingOfAllTheTracksThatItCrosses)
+{
+    for (const bool secondResizable : {true, false}) {
+        VYRDlgDialog& dialog = newDialog(VYRDlgGridLayout);
+        dialog.SetGridColumnResizable(0, 1);
+        dialog.SetGridColumnResizable(1, secondResizable);
+        block(dialog, 150, 30, {0, 0, 2, 1, topLeft});
+        block(dialog, 40, 30, {0, 2, 1, 1, topLeft});
+        block(dialog, 100, 30, {1, 0, 1, 1, fill});
+        block(dialog, 100, 30, {1, 1, 1, 1, fill});
+        open(dialog);
+        user.resizeWindow(dialog, -200, 0);
+        EXPECT_EQ(rig::areaOf(dialog).width, 201) << "the spanning block, its neighbour and the safety margin";
+        expectNoOverlap(dialog);
+    }
+}
+
 TEST_F(Grid, SparseCellsKeepToTheirRowsAndColumns)
 {
     VYRDlgFrame& frame = newFrame(VYRDlgGridLayout | VYRDlgFrameNoMargin);

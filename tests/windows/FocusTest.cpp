@@ -1,5 +1,9 @@
 #include "DialogBoxTest.h"
 
+#include "VYRDlgBarMenu.h"
+#include "VYRDlgCombo.h"
+#include "VYRDlgDocument.h"
+
 using namespace rig;
 
 namespace {
@@ -31,17 +35,39 @@ TEST_F(DialogFocus, GoesToTheFocusChildUntilThatIsDeleted)
 TEST_F(DialogFocus, AWindowForgetsItsMenuBarsAndTheOpenComboWhenTheyDie)
 {
     VYRDlgDialog& box = showDialog();
-    // Any letter can stand in for them.
-    VYRDialog* parts[] = {new VYRDlgLabel(&box, "oldBar"), new VYRDlgLabel(&box, "bar"),
-                          new VYRDlgLabel(&box, "combo")};
-    letter(box).SetMenuBar(parts[0]->GetLetterObject());
-    letter(box).SetMenuBar(parts[1]->GetLetterObject());
+    VYRDialog* parts[] = {new VYRDlgBarMenu(&box, "oldBar"), new VYRDlgBarMenu(&box, "bar"),
+                          new VYRDlgCombo(&box, "combo")};
     l_VYRDlgWindow::SetOpenCombo(parts[2]->GetLetterObject());
     for (VYRDialog* part : parts)
         delete part;
     settle();
     EXPECT_EQ(letter(box).GetMenuBar(), nullptr);
     EXPECT_EQ(l_VYRDlgWindow::OpenCombo, nullptr);
+}
+
+TEST_F(DialogFocus, TheDocumentKnowsWhichOfItsDialogsHasIt)
+{
+    auto& document = *new VYRDlgDocument(&application(), "document");
+    document.SetRectDimensions(50, 50, 200, 200);
+    show(document);
+    VYRDlgDialog& box = makeDialog(0, "box", &document);
+    addRow<VYRDlgPushButton>(box, "Inside");
+    box.SetRectPosition(500, 500);
+    show(box);
+    const auto active = [window = letter(box).documentWindow()] {
+        VYRDlgWindow* found = window->GetHybridActiveWindow();
+        if (found)
+            found->Release();
+        return found;
+    };
+
+    EXPECT_EQ(active(), &box);
+    user.activate(document);
+    EXPECT_EQ(active(), &document);
+    user.activate(box);
+    EXPECT_EQ(active(), &box);
+    delete &box;
+    EXPECT_EQ(active(), nullptr);
 }
 
 } // namespace

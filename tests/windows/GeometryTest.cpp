@@ -190,6 +190,21 @@ TEST_F(DialogGeometry, TheUserResizesItDownToItsMinimum)
     EXPECT_EQ(reportedArea(box), areaOf(box));
 }
 
+TEST_F(DialogGeometry, ItsButtonsStayInOneRowHoweverWideTheContentsWere)
+{
+    VYRDlgDialog& box = makeDialog(VYRDlgOKApplyCloseButtons | VYRDlgHelpButton);
+    auto& wide = addRow<VYRDlgPushButton>(box, "A row that stretches, and that is far wider than the four buttons are");
+    wide.SetGridConstraints(1, 0, 1, 1, VYRDlgGridConstraints::AttachedToAllSides);
+    box.SetRectPosition(300, 300);
+    show(box);
+    const Area before = areaOf(box);
+
+    user.resizeWindow(box, 10 - before.width, 0);
+    EXPECT_LT(areaOf(box).width, before.width);
+    EXPECT_EQ(areaOf(findLabelled(box, "Help")).y, areaOf(findLabelled(box, "OK")).y);
+    EXPECT_LE(areaOf(wide).bottom(), areaOf(findLabelled(box, "OK")).y);
+}
+
 TEST_F(DialogGeometry, AFirstDialogWithoutAFrameIdles)
 {
     VYRDlgDialog& box = showDialog(VYRDlgNoTitleNoBorder | VYRDlgNoButtons);

@@ -8,6 +8,10 @@ class VYRDlgDialog;
 class VYRDlgStatusBar;
 class VYRInteractiveApplication;
 
+// For MDITile; the second also for MDICascade.
+inline constexpr int VYRDlgMDITileInColumns = 1;
+inline constexpr int VYRDlgMDISkipMinimized = 4;
+
 /// The main window of an application: a menu bar, tool bars on four sides, a status bar, and in the middle either its
 /// own controls or, with VYRDlgMDIDocument, the frames of its child dialogs. It is hidden at first.
 class VYRDlgDocument : public VYRDlgWindow {
@@ -23,7 +27,8 @@ class VYRDlgDocument : public VYRDlgWindow {
     /// Only stores the flag: drops are delivered whatever it holds.
     void AcceptFileDrop(unsigned char accept);
 
-    /// The operations below do nothing unless this answers non-zero.
+    /// The operations below do nothing unless this answers non-zero. A child's buttons, menu and keys only send its MDI
+    /// notifications, which the application answers with these operations.
     int IsMDI() const;
     void MDIActivate(VYRDlgDialog* child);
     VYRDlgDialog* MDIGetActive() const;
@@ -33,7 +38,9 @@ class VYRDlgDocument : public VYRDlgWindow {
     void MDIRestore(VYRDlgDialog* child);
     void MDINext();
     void MDIPrevious();
+    /// Restores the minimised children itself. More than 120 children are left as they are.
     void MDITile(int mode);
+    /// Sends each minimised child the restore request.
     void MDICascade(int mode);
     /// Has no effect: minimised children arrange themselves.
     void MDIIconArrange();

@@ -10,8 +10,10 @@
 #include "core/Envelope.h"
 #include "core/Look.h"
 #include "document/ExternalShell.h"
+#include "document/l_VYRDlgClientMDI.h"
 #include "images/Icon.h"
 #include "interop/Inspection.h"
+#include "windows/PowerInputBar.h"
 #include "x11/Geometry.h"
 #include "x11/Widgets.h"
 
@@ -117,6 +119,10 @@ void l_VYRDlgDocument::createAreas()
     createDockBars();
     workArea = x11::create(xmDrawingAreaWidgetClass, clientArea, name + "Wa",
                            marginless().add(XmNx, 5, XmNy, 5, XmNresizePolicy, XmRESIZE_NONE));
+    if (IsMDI()) {
+        mdiClient = std::make_unique<l_VYRDlgClientMDI>(workArea, this);
+        ModeMDI = 1;
+    }
     statusArea = x11::create(xmBulletinBoardWidgetClass, clientArea, name + "Sb", marginless());
     RemoveBulletinBoardCallback(statusArea);
     x11::set(mainWindowWidget, XmNworkWindow, clientArea);
@@ -139,8 +145,11 @@ void l_VYRDlgDocument::update(unsigned long flags)
         updateToolBarList();
     if (!built)
         return;
-    if (takeDirty(Dirty::Title))
+    if (takeDirty(Dirty::Title)) {
         x11::set(widget, XmNtitle, title.ConvertToChar(), XmNiconName, title.ConvertToChar());
+        if (mdiClient)
+            mdiClient->updateShellTitle();
+    }
     if (takeDirty(Dirty::Size))
         applySize();
     if (takeDirty(Dirty::Icon))
@@ -262,6 +271,26 @@ void l_VYRDlgDocument::publish(const char* event)
         manager->DispatchCallbacks(event, nullptr, document);
 }
 
+// ---- The status bar
+
+void l_VYRDlgDocument::SetStatusBarText(const VYRUnicodeString& text)
+{
+    if (GetStatusBar())
+        GetStatusBar()->UpdateText(text);
+}
+
+void l_VYRDlgDocument::SetStatusBarTemporaryText(const VYRUnicodeString& text)
+{
+    if (GetStatusBar())
+        GetStatusBar()->UpdateTemporaryText(text);
+}
+
+void l_VYRDlgDocument::ModifyPowerInput()
+{
+    if (GetStatusBar())
+        GetStatusBar()->RemapDialog();
+}
+
 // ---- Focus
 
 void l_VYRDlgDocument::focus(XEvent* event)
@@ -272,8 +301,8 @@ void l_VYRDlgDocument::focus(XEvent* event)
     VYRDlgWindow* const own = IsMDI() ? MDIGetActive() : envelopeOf<VYRDlgWindow>(this);
     if (event->type == FocusIn)
         SetHybridActiveWindow(own);
-    else if (event->type == FocusOut && hybridActiveWindow.get() == own)
-        SetHybridActiveWindow(nullptr);
+    else if (event->type == FocusOut)
+        forgetHybridActiveWindow(own);
     mdiFocus = IsMDI() && event->type == FocusIn;
     l_VYRDlgWindow::focus(event);
 }
@@ -284,6 +313,13 @@ VYRDlgWindow* l_VYRDlgDocument::GetHybridActiveWindow()
     if (window)
         window->AddRef();
     return window;
+}
+
+void l_VYRDlgDocument::forgetHybridActiveWindow(const VYRDlgWindow* window)
+{
+    const l_VYRDialog* held = letterOf(hybridActiveWindow.get());
+    if (!held || held->dying || hybridActiveWindow.get() == window)
+        SetHybridActiveWindow(nullptr);
 }
 
 void l_VYRDlgDocument::SetHybridActiveWindow(VYRDlgWindow* window)

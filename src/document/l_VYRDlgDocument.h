@@ -1,13 +1,13 @@
 #pragma once
 
 #include "VYRSysWeakRef.h"
-#include "document/MDIClient.h"
 #include "toolbars/l_VYRDlgDockBar.h"
 #include "windows/l_VYRDlgWindow.h"
 
 #include <string_view>
 
 class VYRDlgDocument;
+class l_VYRDlgClientMDI;
 class l_VYRDlgToolBar;
 class l_VYRInteractiveApplication;
 
@@ -41,11 +41,19 @@ public:
     void ClickOnLogo();
     void OnSessionEvent();
 
+    // ---- The status bar
+
+    void SetStatusBarText(const VYRUnicodeString& text) override;
+    void SetStatusBarTemporaryText(const VYRUnicodeString& text) override;
+    void ModifyPowerInput() override;
+
     // ---- Focus
 
     void focus(XEvent* event) override;
     VYRDlgWindow* GetHybridActiveWindow() override;
     void SetHybridActiveWindow(VYRDlgWindow* window) override;
+    /// Lets go of the hybrid active window if it is this one, or has been deleted.
+    void forgetHybridActiveWindow(const VYRDlgWindow* window);
     void SetDelAccelActive(unsigned char active) { sDelAccelActive = active; }
     static unsigned char IsDelAccelActive() { return sDelAccelActive; }
 
@@ -75,7 +83,7 @@ public:
     // ---- MDI
 
     int IsMDI() const { return style & VYRDlgMDIDocument; }
-    MDIHost* GetMDIClient() const override { return mdiClient.get(); }
+    MDIHost* GetMDIClient() const override;
     void MDIActivate(VYRDlgDialog* child);
     VYRDlgDialog* MDIGetActive() const;
     void MDIMaximize(VYRDlgDialog* child) override;
@@ -87,6 +95,8 @@ public:
     void MDICascade(int mode);
     void MDIIconArrange() {}
     void ActiveMDIChildChanged();
+    /// Carries out the calls of MDIRestore that wait for the next update.
+    void applyPendingRestores();
 
     // ---- File drops, capture and replay
 
@@ -115,7 +125,7 @@ public:
     bool mdiFocus = false;
 
 protected:
-    std::unique_ptr<MDIClient> mdiClient;
+    std::unique_ptr<l_VYRDlgClientMDI> mdiClient;
     unsigned char regularUIShown = 1;
 
 private:
@@ -136,7 +146,6 @@ private:
     void publish(const char* event);
 
     bool hasLayout() const { return layoutManager && !IsMDI(); }
-    int statusHeight() const;
     BSize measureDockBar(Side side, int length);
     DockSizes sizeToContents();
     DockSizes sizeToMainWindow();
@@ -155,7 +164,6 @@ private:
     void announceToolBarConfiguration();
 
     bool prepareMDIArrangement();
-    void applyPendingRestores();
 
     void registerDropSite();
     bool sendDroppedFile(const VYRString& fileName);

@@ -64,12 +64,6 @@ void l_VYRDlgDocument::Resize()
     announceToolBarConfiguration();
 }
 
-int l_VYRDlgDocument::statusHeight() const
-{
-    const l_VYRDialog* bar = GetStatusBar();
-    return bar && bar->GetVisibility() == VYRDlgShow ? x11::sizeOf(widgetOf(bar)).height : 0;
-}
-
 BSize l_VYRDlgDocument::measureDockBar(Side side, int length)
 {
     const bool horizontal = side == Top || side == Bottom;

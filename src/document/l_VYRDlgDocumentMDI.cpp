@@ -2,6 +2,7 @@
 
 #include "VYRDlgDocumentProtected.h"
 #include "core/Envelope.h"
+#include "document/l_VYRDlgClientMDI.h"
 #include "windows/l_VYRDlgDialog.h"
 
 namespace {
@@ -20,6 +21,11 @@ void storeState(VYRDlgDialog* dialog, l_VYRDlgDialog::MDIState state)
 }
 
 } // namespace
+
+MDIHost* l_VYRDlgDocument::GetMDIClient() const
+{
+    return mdiClient.get();
+}
 
 void l_VYRDlgDocument::MDIActivate(VYRDlgDialog* child)
 {

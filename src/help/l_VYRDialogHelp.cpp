@@ -10,7 +10,6 @@
 #include "x11/Focus.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
-#include "x11/String.h"
 #include "x11/Timer.h"
 
 #include <Xm/ScrollBar.h>
@@ -46,12 +45,6 @@ PowerInputBar* statusBarAbove(const l_VYRDialog& letter)
 {
     const auto* document = static_cast<l_VYRDlgWindow*>(letter.GetDocumentWindow());
     return document ? document->GetStatusBar() : nullptr;
-}
-
-void showInLabel(const PowerInputBar& bar, int which, const VYRUnicodeString& text)
-{
-    if (const Widget label = bar.GetBaseWidget(which); x11::isLive(label))
-        x11::set(label, XmNlabelString, x11::String(text));
 }
 
 } // namespace
@@ -106,11 +99,11 @@ void l_VYRDialog::EnterLeaveWindowEH(XEvent* event)
 
 void l_VYRDialog::enterWindow()
 {
-    if (const PowerInputBar* bar = statusBarAbove(*this)) {
+    if (PowerInputBar* bar = statusBarAbove(*this)) {
         if (!help.IsNull())
-            showInLabel(*bar, PowerInputBar::messageLabel, help);
+            bar->showInLabel(PowerInputBar::messageLabel, help);
         if (!powerInputHelp.IsNull())
-            showInLabel(*bar, PowerInputBar::powerInputLabelWidget, powerInputHelp);
+            bar->showInLabel(PowerInputBar::powerInputLabelWidget, powerInputHelp);
     }
 
     BulleDestroy();
@@ -127,8 +120,8 @@ void l_VYRDialog::enterWindow()
 void l_VYRDialog::leaveWindow()
 {
     if (PowerInputBar* bar = statusBarAbove(*this)) {
-        showInLabel(*bar, PowerInputBar::messageLabel, bar->GetTitle().IsNull() ? " " : bar->GetTitle());
-        showInLabel(*bar, PowerInputBar::powerInputLabelWidget, bar->GetPowerInputLabel());
+        bar->showInLabel(PowerInputBar::messageLabel, bar->GetTitle().IsNull() ? " " : bar->GetTitle());
+        bar->showInLabel(PowerInputBar::powerInputLabelWidget, bar->GetPowerInputLabel());
     }
     BulleDestroy();
 }

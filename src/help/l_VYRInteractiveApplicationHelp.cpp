@@ -6,6 +6,7 @@
 #include "help/HelpShell.h"
 #include "input/DialogProbe.h"
 #include "windows/PowerInputBar.h"
+#include "windows/l_VYRDlgWindow.h"
 #include "x11/Pointer.h"
 #include "x11/Timer.h"
 #include "x11/Widgets.h"
@@ -63,6 +64,9 @@ void l_VYRInteractiveApplication::SetEasyWarning(const VYRUnicodeString& text, c
 {
     showEasyWarning(firstWindow(), text);
     PowerInputBar::PrivateSetEasyWarningEnable();
+    for (l_VYRDialog* window : windowList)
+        if (PowerInputBar* bar = window->IsAKindOf(Kind::Window) ? static_cast<l_VYRDlgWindow*>(window)->GetStatusBar() : nullptr)
+            bar->invalidate(Dirty::Sensitivity);
 
     easyWarningHistory.Append(text);
     easyWarningHistory.RemoveDuplicates();

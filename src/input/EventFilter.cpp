@@ -116,9 +116,8 @@ Verdict reportSingleClicks(const Incoming& in)
         letter->Advise(sharedNotification<VYRDlgComboSingleClickNotification>());
     else if (XmIsList(in.widget) && letter->isAnyOf(Kind::SelectorList, Kind::MultiList))
         letter->Advise(sharedNotification<VYRDlgListSingleClickNotification>());
-    else
-        return Verdict::Continue;
-    return Verdict::Dispatch;
+    // The press may still have an MDI child to activate.
+    return Verdict::Continue;
 }
 
 Verdict forgetVanishedFocusOwner(const Incoming& in)

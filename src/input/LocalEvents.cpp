@@ -39,3 +39,10 @@ void announceCrossing(const XCrossingEvent& crossing)
     message.xclient.format = 32;
     XtDispatchEvent(&message);
 }
+
+bool completesDoubleClick(const XButtonEvent& press, Time& lastPressTime)
+{
+    const auto interval = static_cast<std::uint32_t>(press.time - std::exchange(lastPressTime, press.time));
+    return interval < static_cast<std::uint32_t>(XtGetMultiClickTime(press.display));
+}
+

@@ -9,6 +9,9 @@ inline bool isWheel(const XEvent& event)
     return (event.type == ButtonPress || event.type == ButtonRelease) && event.xbutton.button > Button3;
 }
 
+/// Whether a press of button 1 is the second of a double click. It becomes the last press.
+bool completesDoubleClick(const XButtonEvent& press, Time& lastPressTime);
+
 bool isSpaceMouseMessage(const XEvent& event);
 /// Hands a message of the 3D mouse to the nearest top-level shell above its window. Other events are left alone.
 void readdressSpaceMouse(XEvent& event);

@@ -19,7 +19,7 @@ public:
     using Key = std::function<void(KeySym key, bool down)>;
 
     /// The widget must be live. Its window takes the grab.
-    explicit PointerTracker(Widget widget, Cursor cursor = None);
+    explicit PointerTracker(Widget widget, Cursor cursor = None, Window confineTo = None);
 
     /// True when button 1 was released; false after Escape, another press, or when the grab was refused. The grab and
     /// the outline are gone when it returns.

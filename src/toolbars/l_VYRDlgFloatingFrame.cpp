@@ -6,6 +6,7 @@
 #include "core/l_VYRDlgRsc.h"
 #include "images/CaptionColours.h"
 #include "toolbars/l_VYRDlgToolBar.h"
+#include "input/LocalEvents.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 #include "x11/String.h"
@@ -168,14 +169,7 @@ void l_VYRDlgFloatingFrame::expose()
     painter.fill({border, border, size.width - border, close.bottom + captionPadding}, colours.background);
     painter.copy(closeBox.normal, sizeOf(close), cornerOf(close));
 
-    const DRECT text = placeOf({border + captionPadding, close.top, close.left, close.bottom});
-    if (text.width <= 0 || text.height <= 0)
-        return;
-    XRectangle clip{x11::toPosition(text.x), x11::toPosition(text.y), x11::toDimension(text.width),
-                    x11::toDimension(text.height)};
-    XmStringDraw(XtDisplay(area.get()), XtWindow(area.get()), GlobalXResources.documentFont,
-                 x11::String(toolBar.GetTitle()), painter.pen(colours.text), clip.x, clip.y, clip.width,
-                 XmALIGNMENT_BEGINNING, XmSTRING_DIRECTION_L_TO_R, &clip);
+    painter.text(x11::String(toolBar.GetTitle()), GlobalXResources.documentFont, {border + captionPadding, close.top, close.left, close.bottom}, colours.text);
 }
 
 // ---- The pointer

@@ -10,6 +10,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "document/l_VYRDlgDocument.h"
 #include "toolbars/l_VYRDlgFloatingFrame.h"
+#include "input/LocalEvents.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 
@@ -32,12 +33,6 @@ unsigned long dockStateIn(unsigned long bits)
 }
 
 } // namespace
-
-bool completesDoubleClick(const XButtonEvent& press, Time& lastPressTime)
-{
-    const auto interval = static_cast<std::uint32_t>(press.time - std::exchange(lastPressTime, press.time));
-    return interval < static_cast<std::uint32_t>(XtGetMultiClickTime(press.display));
-}
 
 l_VYRDlgToolBar::l_VYRDlgToolBar(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long given)
     : l_VYRDlgBar(father, name, envelope, given), documentWindow(static_cast<l_VYRDlgDocument*>(GetDocumentWindow())),

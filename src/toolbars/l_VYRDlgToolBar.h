@@ -120,6 +120,3 @@ private:
     std::optional<BPoint> pressPoint;
     Time lastPressTime = 0;
 };
-
-/// Whether a press of button 1 is the second of a double click. It becomes the last press.
-bool completesDoubleClick(const XButtonEvent& press, Time& lastPressTime);

@@ -9,6 +9,10 @@ class PowerInputBar : public l_VYRDlgBar {
 public:
     using l_VYRDlgBar::l_VYRDlgBar;
 
+    /// The message that stays, and one that covers it until an empty one is given.
+    virtual void UpdateText(const VYRUnicodeString&) {}
+    virtual void UpdateTemporaryText(const VYRUnicodeString&) {}
+
     /// Gives the command line to a dialog (1), or takes it back from the dialog if that has it (0).
     virtual void SetPowerInputFocus(l_VYRDlgDialog* dialog, int take) = 0;
     virtual l_VYRDlgDialog* GetPowerInputFocus() const = 0;
@@ -17,6 +21,8 @@ public:
 
     /// The letters of the fields, which the dialog fills in.
     virtual l_VYRDlgList& GetPowerInputControlsList() = 0;
+    /// Has that list filled again at the next update.
+    virtual void RemapDialog() {}
     virtual void UpdatePowerInput() = 0;
     /// A field, perhaps not one of the list, is about to read this text.
     virtual void ModifyPowerInputField(l_VYRDialog* /*field*/, const VYRUnicodeString& /*text*/) {}
@@ -26,6 +32,7 @@ public:
 
     /// For GetBaseWidget: the labels in which an object's help shows while the pointer is over it.
     static constexpr int messageLabel = 1, powerInputLabelWidget = 2;
+    virtual void showInLabel(int which, const VYRUnicodeString& text);
     /// What the command line's label reads at other times.
     virtual const VYRUnicodeString& GetPowerInputLabel() { return BuildPowerInputLabel(); }
     /// Escape was pressed in an MDI document.

@@ -8,6 +8,7 @@
 #include "core/Envelope.h"
 #include "core/Look.h"
 #include "core/SetFocus.h"
+#include "core/WidgetToDestroy.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
 #include "x11/Geometry.h"
@@ -142,6 +143,9 @@ void l_VYRDlgDialog::BuildWindow()
         else
             buildDialogShell();
         InstallDestroyHandler();
+        // A new frame is activated at once, and that callback may have deleted the dialog.
+        if (!built)
+            return destroyWidgetLater(widget);
         if (!contextualMenu && GetAPIObject())
             new VYRDlgContextualMenu(GetAPIObject(), "defaultCtx");
         markDirty(Dirty::Children | Dirty::Title | ButtonTitlesDirty | ButtonSensitivitiesDirty | DefaultButtonDirty);
@@ -254,9 +258,12 @@ void l_VYRDlgDialog::update(unsigned long flags)
 
     if (takeDirty(ResizeEndedDirty))
         resizeGuard = false;
-    const bool resizesItself = takeDirty(Dirty::Layout) && layoutManager->isLaidOut();
+    const bool contentsChanged = takeDirty(Dirty::Layout) && layoutManager->isLaidOut();
+    const bool resizesItself = contentsChanged && !(isMDIChild() && mdiHost() && mdiHost()->dictatesSize(this));
     if (resizesItself)
         followContents();
+    else if (contentsChanged)
+        firstSizeOfMDIChild();
     if (takeDirty(Dirty::Size))
         applySize();
     if (isMDIChild() && takeDirty(Dirty::Position) && mdiHost())
@@ -293,6 +300,8 @@ void l_VYRDlgDialog::manage()
         ModalManagement(widget, 1);
     if (isMDIChild()) {
         XtManageChild(widget);
+        if (mdiHost())
+            mdiHost()->setDialogShown(this, true);
     } else if (!XtIsManaged(widget)) {
         XtManageChild(workArea);
         XtManageChild(clientArea);
@@ -339,6 +348,8 @@ void l_VYRDlgDialog::unmanage()
         XtUnmanageChild(widget);
     if (!isMDIChild() && x11::isLive(shell()))
         XtPopdown(shell());
+    if (isMDIChild() && built && mdiHost())
+        mdiHost()->setDialogShown(this, false);
     updateCursor();
 }
 

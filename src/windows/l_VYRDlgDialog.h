@@ -170,6 +170,7 @@ private:
     bool hasContents() const;
     BSize layOutContents();
     void tellLayoutOfWorkArea();
+    void placeStatusBar();
     void measureWorkArea();
     void sizeAroundWorkArea();
     void chooseFirstPosition();
@@ -182,6 +183,7 @@ private:
     void buildMDIFrame();
     void applyMDIState();
     void firstSizeOfMDIChild();
+    void resizeMDIChild();
     void placeInCornerOfMDIClient(l_VYRDlgWindow& document);
     void leaveDisplayPriorityLists();
 

@@ -23,6 +23,10 @@ void l_VYRDlgDialog::buildMDIFrame()
 {
     widget = mdiHost()->CreateDialog(this, &iconNames.normal);
     clientArea = workArea = widget;
+    if (!isDirty(Dirty::Position)) {
+        rect.x = x11::get<Position>(XtParent(widget), XmNx);
+        rect.y = x11::get<Position>(XtParent(widget), XmNy);
+    }
     bindings.onCallback(widget, XmNresizeCallback, this, &l_VYRDlgDialog::resizeCB);
     bindings.onCallback(widget, XmNhelpCallback, this, &l_VYRDialog::VYRDlgHelpCB);
     InstallMoveWindowHandler(XtParent(widget));
@@ -52,8 +56,19 @@ void l_VYRDlgDialog::firstSizeOfMDIChild()
         layoutManager->Layout();
     workAreaSize = x11::sizeOf(widget);
     tellLayoutOfWorkArea();
-    rect.width = workAreaSize.width;
-    rect.height = workAreaSize.height;
+}
+
+/// The size of an MDI child is that of its frame, unless the program has just asked for another.
+void l_VYRDlgDialog::resizeMDIChild()
+{
+    if (!isDirty(Dirty::Size)) {
+        rect.width = x11::sizeOf(XtParent(widget)).width;
+        rect.height = x11::sizeOf(XtParent(widget)).height;
+    }
+    if (firstSizingPending)
+        FirstSize();
+    else
+        UserResize(rect.height, rect.width);
 }
 
 void l_VYRDlgDialog::placeInCornerOfMDIClient(l_VYRDlgWindow& document)

@@ -3,6 +3,7 @@
 #include "core/ScopedValue.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
+#include "windows/PowerInputBar.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
 #include "x11/Unmapped.h"
@@ -50,13 +51,22 @@ BSize l_VYRDlgDialog::layOutContents()
     layoutManager->Layout();
     BSize natural;
     layoutManager->getSize(natural.width, natural.height);
+    natural.height += statusHeight();
     return natural;
 }
 
 void l_VYRDlgDialog::tellLayoutOfWorkArea()
 {
     if (hasContents())
-        layoutManager->updateSize(workAreaSize.width, workAreaSize.height, 0);
+        layoutManager->updateSize(workAreaSize.width, workAreaSize.height - statusHeight(), 0);
+    placeStatusBar();
+}
+
+/// Along the bottom of the work area.
+void l_VYRDlgDialog::placeStatusBar()
+{
+    if (const int height = statusHeight())
+        x11::configure(GetStatusBar()->GetBaseWidget(0), {0, workAreaSize.height - height, workAreaSize.width, height});
 }
 
 void l_VYRDlgDialog::SetWorkAreaSize()
@@ -104,6 +114,8 @@ void l_VYRDlgDialog::Resize()
     const ScopedValue guard(resizeGuard, true);
     const KeepAlive acrossCallbacks(*this);
 
+    if (isMDIChild())
+        return resizeMDIChild();
     const BSize size = x11::sizeOf(frame);
     if (!firstSizingPending) {
         UserResize(size.height, size.width);
@@ -245,6 +257,7 @@ void l_VYRDlgDialog::ObjectResize()
         SetWorkAreaSize();
     }
     x11::requestSize(clientArea, workAreaSize);
+    placeStatusBar();
 }
 
 void l_VYRDlgDialog::followContents()
@@ -270,6 +283,7 @@ void l_VYRDlgDialog::followContents()
         SetWindowMinSize();
     applySize();
     x11::requestSize(workArea, workAreaSize);
+    placeStatusBar();
     ModifyPowerInput();
 
     if (!isMDIChild())

@@ -5,6 +5,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/PowerInputBar.h"
+#include "x11/Geometry.h"
 #include "x11/Resources.h"
 #include "x11/Widgets.h"
 
@@ -268,6 +269,11 @@ void l_VYRDlgWindow::applyMenuBar()
 PowerInputBar* l_VYRDlgWindow::SetStatusBar(PowerInputBar* bar)
 {
     return std::exchange(statusBar, bar);
+}
+
+int l_VYRDlgWindow::statusHeight() const
+{
+    return statusBar && statusBar->GetVisibility() == VYRDlgShow ? x11::sizeOf(statusBar->GetBaseWidget(0)).height : 0;
 }
 
 l_VYRDialog* l_VYRDlgWindow::SetOpenCombo(l_VYRDialog* combo)

@@ -111,6 +111,8 @@ protected:
     static constexpr Dirty::Bits MenuBarDirty = 0x400000;
     static constexpr Dirty::Bits FullScreenDirty = 0x1000000;
 
+    /// 0 without a status bar that is shown.
+    int statusHeight() const;
     /// Null before the window is built.
     Widget shell() const;
     /// Whether the shell's window is another program's, whose place and size are up to that program.

@@ -310,7 +310,7 @@ void l_VYRDlgWindow::frameChanged(Widget frame, const XEvent& event)
         return;
     if (minimized && !reportRestored())
         return;
-    if (event.type == ConfigureNotify) {
+    if (event.type == ConfigureNotify && !isDirty(Dirty::Size | Dirty::Position)) {
         rect.width = event.xconfigure.width;
         rect.height = event.xconfigure.height;
         trackPosition({x11::get<Position>(frame, XmNx), x11::get<Position>(frame, XmNy)}, false);

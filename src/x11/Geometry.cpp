@@ -57,6 +57,18 @@ void configure(Widget widget, const DRECT& place)
                           toDimension(place.height), widget->core.border_width);
 }
 
+void raise(Widget widget)
+{
+    if (isLive(widget) && XtIsRealized(widget))
+        XRaiseWindow(XtDisplay(widget), XtWindow(widget));
+}
+
+void lower(Widget widget)
+{
+    if (isLive(widget) && XtIsRealized(widget))
+        XLowerWindow(XtDisplay(widget), XtWindow(widget));
+}
+
 BSize sizeOf(Widget widget)
 {
     return {get<Dimension>(widget, XmNwidth), get<Dimension>(widget, XmNheight)};

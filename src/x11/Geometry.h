@@ -11,6 +11,9 @@ namespace x11 {
 void move(Widget widget, int x, int y);
 void resize(Widget widget, int width, int height);
 void configure(Widget widget, const DRECT& place);
+/// Among its brothers. A widget without a window is left alone too.
+void raise(Widget widget);
+void lower(Widget widget);
 
 /// What Xt holds; 0 by 0 for null.
 BSize sizeOf(Widget widget);

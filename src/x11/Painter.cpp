@@ -66,6 +66,17 @@ void Painter::copy(Pixmap picture, BSize size, BPoint to)
         XCopyArea(XtDisplay(widget), picture, XtWindow(widget), gc, 0, 0, size.width, size.height, to.x, to.y);
 }
 
+void Painter::text(XmString string, XmRenderTable font, const BRect& rect, Pixel colour)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    XRectangle clip{toPosition(rect.left), toPosition(rect.top), toDimension(rect.right - rect.left),
+                    toDimension(rect.bottom - rect.top)};
+    XmStringDraw(XtDisplay(widget), XtWindow(widget), font, string, pen(colour), clip.x, clip.y, clip.width,
+                 XmALIGNMENT_BEGINNING, XmSTRING_DIRECTION_L_TO_R, &clip);
+    XSetClipMask(XtDisplay(widget), gc, None);
+}
+
 void repaint(Widget widget)
 {
     if (isLive(widget) && XtIsRealized(widget))

@@ -3,7 +3,7 @@
 #include "VYRDlgGeometry.h"
 #include "x11/Handles.h"
 
-#include <X11/Intrinsic.h>
+#include <Xm/Xm.h>
 
 #include <initializer_list>
 
@@ -28,6 +28,8 @@ public:
 
     void fill(const BRect& rect, Pixel colour);
     void copy(Pixmap picture, BSize size, BPoint to);
+    /// From the top left corner of the rectangle, and cut off at its edges.
+    void text(XmString string, XmRenderTable font, const BRect& rect, Pixel colour);
     /// The painter's one GC, set to draw in a colour.
     GC pen(Pixel colour);
 

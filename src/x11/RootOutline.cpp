@@ -14,6 +14,13 @@ RootOutline::RootOutline(Screen* screen) : screen(screen)
                   values);
 }
 
+void RootOutline::clipTo(const BRect& area)
+{
+    XRectangle clip{toPosition(area.left), toPosition(area.top), toDimension(area.right - area.left),
+                    toDimension(area.bottom - area.top)};
+    XSetClipRectangles(DisplayOfScreen(screen), gc, 0, 0, &clip, 1, Unsorted);
+}
+
 void RootOutline::show(const BRect& place, int thickness)
 {
     if (place == rect && thickness == lineWidth)

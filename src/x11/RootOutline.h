@@ -11,6 +11,8 @@ public:
     explicit RootOutline(Screen* screen);
     ~RootOutline() { hide(); }
 
+    /// Keeps it inside a part of the screen. Call it before the first show.
+    void clipTo(const BRect& area);
     /// A rectangle without width or without height is a line.
     void show(const BRect& place, int thickness);
     void hide() { show({}, 0); }

@@ -2,8 +2,8 @@
 
 #include "VYRDlgDocument.h"
 #include "VYRDlgSpinner.h"
-#include "windows/PowerInputBar.h"
-#include "windows/l_VYRDlgWindow.h"
+#include "VYRDlgStatusBar.h"
+#include "core/Envelope.h"
 
 using namespace rig;
 
@@ -238,35 +238,12 @@ TEST_F(Editor, MayBeDeletedFromItsOwnCallbacks)
     EXPECT_FALSE(find(dialog(), "object1") || find(dialog(), "object2SW"));
 }
 
-namespace {
-
-struct ListeningBar : PowerInputBar {
-    explicit ListeningBar(l_VYRDialog* window) : PowerInputBar(window, "bar", nullptr, 0) {}
-
-    void ModifyPowerInputField(l_VYRDialog*, const VYRUnicodeString& text) override { heard.push_back(text.str()); }
-
-    void Build() override {}
-    void SetPowerInputFocus(l_VYRDlgDialog*, int) override {}
-    l_VYRDlgDialog* GetPowerInputFocus() const override { return nullptr; }
-    unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog*) const override { return VYRDlgShow; }
-    l_VYRDlgList& GetPowerInputControlsList() override { return fields; }
-    void UpdatePowerInput() override {}
-    const VYRUnicodeString& BuildPowerInputLabel() override { return title; }
-    const VYRUnicodeString& BuildPowerInputText() override { return title; }
-    int ParsePowerInputText(VYRUnicodeString*, int) override { return 0; }
-
-    Names heard;
-    l_VYRDlgList fields;
-};
-
-} // namespace
-
 TEST_F(Editor, FeedsThePowerInputUnlessItHoldsAPassword)
 {
     auto& document = *new VYRDlgDocument(&application(), "document");
-    auto& bar = *new ListeningBar(letterOf(&document));
-    static_cast<l_VYRDlgWindow*>(letterOf(&document))->SetStatusBar(&bar);
-    auto& panel = *new VYRDlgDialog(&document, "panel", VYRDlgNoButtons);
+    auto& bar = *new VYRDlgStatusBar(&document, "status");
+    bar.SetPowerInputMode(1);
+    auto& panel = *new VYRDlgDialog(&document, "panel", VYRDlgNoButtons | VYRDlgPowerInputLink);
     auto& plain = *new VYRDlgEditor(&panel, "plain");
     auto& password = *new VYRDlgEditor(&panel, "password", VYRDlgEditorPassword);
     auto& spinner = *new VYRDlgSpinner(&panel, "spinner", VYRDlgSpinnerEditable);
@@ -278,7 +255,6 @@ TEST_F(Editor, FeedsThePowerInputUnlessItHoldsAPassword)
         control->BuildPowerInputFieldList(fields, 1);
     ASSERT_EQ(fields.count, 2);
 
-    bar.heard.clear();
     retype(password, "secret");
     retype(plain, "ab");
     for (l_VYRDialog* field : fields.of<l_VYRDialog>()) {
@@ -286,7 +262,7 @@ TEST_F(Editor, FeedsThePowerInputUnlessItHoldsAPassword)
         field->ActivateInput(nullptr);
         EXPECT_EQ(field->GetInputText(), "7");
     }
-    EXPECT_EQ(bar.heard, (Names{"a", "ab"}));
+    EXPECT_TRUE(bar.GetPowerInputText().str().starts_with(std::string("ab") + bar.GetFieldSeparator() + "0"));
     EXPECT_EQ(plain.GetText(), "7");
     EXPECT_EQ(spinner.GetCurrentValue(), 7);
 }

@@ -50,7 +50,8 @@ std::vector<DRECT> tiles(int count, BSize area, bool inColumns)
     const int lines = static_cast<int>(std::sqrt(count));
     for (int line = 0; line < lines; ++line) {
         const int inLine = (count - static_cast<int>(places.size())) / (lines - line);
-        const int width = area.width / (inColumns ? lines : inLine), height = area.height / (inColumns ? inLine : lines);
+        const int width = area.width / (inColumns ? lines : inLine),
+                  height = area.height / (inColumns ? inLine : lines);
         for (int index = 0; index < inLine; ++index)
             places.push_back({width * (inColumns ? line : index), height * (inColumns ? index : line), width, height});
     }

@@ -100,8 +100,8 @@ void l_VYRDlgClientMDI::createFrame(ChildMDI& child, const VYRString& name)
 void l_VYRDlgClientMDI::createButtons(ChildMDI& child)
 {
     const Pixel background = inactiveColours.background;
-    child.menuButton = createIconButton(child.frame, "menu",
-                                        child.inactiveIcon ? child.inactiveIcon.get() : windowMenuIcon.normal, background);
+    child.menuButton = createIconButton(
+        child.frame, "menu", child.inactiveIcon ? child.inactiveIcon.get() : windowMenuIcon.normal, background);
 
     child.buttonBox = createArea(child.frame, "buttonContainer", 0);
     x11::set(child.buttonBox, XmNbackground, background, XmNtraversalOn, False);

@@ -33,11 +33,13 @@ void l_VYRDlgClientMDI::ExecuteAccelerator(const char* name)
 void l_VYRDlgClientMDI::buildWindowMenu()
 {
     const Widget bar = document->GetMenuBar() ? document->GetMenuBar()->GetBaseWidget(1) : nullptr;
-    if (!Static || !x11::isLive(bar) || awaitsDestruction(bar) || (windowMenuButton && XtParent(windowMenuButton) == bar))
+    if (!Static || !x11::isLive(bar) || awaitsDestruction(bar) ||
+        (windowMenuButton && XtParent(windowMenuButton) == bar))
         return;
 
     if (!popupMenu) {
-        popupMenu = x11::create(XmCreatePopupMenu, workArea, "MDIPopupMenu", look::popupPane().add(XmNmenuPost, "<Btn1Down>"));
+        popupMenu =
+            x11::create(XmCreatePopupMenu, workArea, "MDIPopupMenu", look::popupPane().add(XmNmenuPost, "<Btn1Down>"));
         XmRemoveFromPostFromList(popupMenu, workArea);
         for (const std::vector<Child>* list : {&children, &hiddenChildren})
             for (const Child& child : *list)

@@ -12,7 +12,10 @@ class l_VYRDlgStatusBar : public PowerInputBar {
 public:
     l_VYRDlgStatusBar(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
 
-    bool IsAKindOf(unsigned long code) const override { return code == Kind::StatusBar || l_VYRDlgBar::IsAKindOf(code); }
+    bool IsAKindOf(unsigned long code) const override
+    {
+        return code == Kind::StatusBar || l_VYRDlgBar::IsAKindOf(code);
+    }
     void Build() override;
     void update(unsigned long flags) override;
     void Destroy(unsigned char really) override;

@@ -210,7 +210,8 @@ const VYRUnicodeString& l_VYRDlgStatusBar::BuildPowerInputText()
 void l_VYRDlgStatusBar::ModifyPowerInputField(l_VYRDialog* changed, const VYRUnicodeString& text)
 {
     if (hasPowerInput() && GetPowerInputFocus() && fields.contains(changed))
-        SetPowerInputText(joinFields([&](l_VYRDialog& field) { return &field == changed ? text : field.GetInputText(); }));
+        SetPowerInputText(
+            joinFields([&](l_VYRDialog& field) { return &field == changed ? text : field.GetInputText(); }));
 }
 
 // ---- From the line to the fields

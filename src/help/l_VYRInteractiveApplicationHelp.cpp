@@ -65,7 +65,8 @@ void l_VYRInteractiveApplication::SetEasyWarning(const VYRUnicodeString& text, c
     showEasyWarning(firstWindow(), text);
     PowerInputBar::PrivateSetEasyWarningEnable();
     for (l_VYRDialog* window : windowList)
-        if (PowerInputBar* bar = window->IsAKindOf(Kind::Window) ? static_cast<l_VYRDlgWindow*>(window)->GetStatusBar() : nullptr)
+        if (PowerInputBar* bar =
+                window->IsAKindOf(Kind::Window) ? static_cast<l_VYRDlgWindow*>(window)->GetStatusBar() : nullptr)
             bar->invalidate(Dirty::Sensitivity);
 
     easyWarningHistory.Append(text);

@@ -45,4 +45,3 @@ bool completesDoubleClick(const XButtonEvent& press, Time& lastPressTime)
     const auto interval = static_cast<std::uint32_t>(press.time - std::exchange(lastPressTime, press.time));
     return interval < static_cast<std::uint32_t>(XtGetMultiClickTime(press.display));
 }
-

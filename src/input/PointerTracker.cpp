@@ -22,13 +22,15 @@ bool cancels(const XKeyEvent& key)
 
 } // namespace
 
-PointerTracker::PointerTracker(Widget widget, Cursor cursor, Window confineTo) : outline(XtScreen(widget)), display(XtDisplay(widget))
+PointerTracker::PointerTracker(Widget widget, Cursor cursor, Window confineTo)
+    : outline(XtScreen(widget)), display(XtDisplay(widget))
 {
     if (!XtIsRealized(widget))
         return;
     const Window window = XtWindow(widget);
     XmUpdateDisplay(widget);
-    pointer = x11::Grab::pointer(display, window, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, cursor, false, confineTo);
+    pointer = x11::Grab::pointer(display, window, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, cursor,
+                                 false, confineTo);
     // Escape has to work in a window that the window manager has not given the focus.
     if (pointer)
         keyboard = x11::Grab::keyboard(display, window);

@@ -5,8 +5,8 @@
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgRsc.h"
 #include "images/CaptionColours.h"
-#include "toolbars/l_VYRDlgToolBar.h"
 #include "input/LocalEvents.h"
+#include "toolbars/l_VYRDlgToolBar.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 #include "x11/String.h"
@@ -169,7 +169,8 @@ void l_VYRDlgFloatingFrame::expose()
     painter.fill({border, border, size.width - border, close.bottom + captionPadding}, colours.background);
     painter.copy(closeBox.normal, sizeOf(close), cornerOf(close));
 
-    painter.text(x11::String(toolBar.GetTitle()), GlobalXResources.documentFont, {border + captionPadding, close.top, close.left, close.bottom}, colours.text);
+    painter.text(x11::String(toolBar.GetTitle()), GlobalXResources.documentFont,
+                 {border + captionPadding, close.top, close.left, close.bottom}, colours.text);
 }
 
 // ---- The pointer

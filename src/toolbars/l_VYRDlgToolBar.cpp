@@ -9,8 +9,8 @@
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 #include "document/l_VYRDlgDocument.h"
-#include "toolbars/l_VYRDlgFloatingFrame.h"
 #include "input/LocalEvents.h"
+#include "toolbars/l_VYRDlgFloatingFrame.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 

@@ -1,8 +1,8 @@
 #include "MDITest.h"
 
-#include "VYREventSubscriber.h"
 #include "VYRDlgDocumentProtected.h"
 #include "VYRDlgLabel.h"
+#include "VYREventSubscriber.h"
 #include "document/MDIGeometry.h"
 #include "help/l_VYRDlgAccelerator.h"
 #include "rig/Bitmaps.h"
@@ -271,8 +271,7 @@ TEST_F(MDI, TheDocumentAnnouncesTheActiveChild)
     auto &first = open("first"), &second = open("second"), &third = open("third");
     int changes = 0;
     VYREventSubscriber listener;
-    listener.AddCallback(window, VYRDlgDocumentProtected::ActiveMDIChildWindowChanged(),
-                                              [&](auto&&...) { ++changes; });
+    listener.AddCallback(window, VYRDlgDocumentProtected::ActiveMDIChildWindowChanged(), [&](auto&&...) { ++changes; });
     const auto hybrid = [this] {
         VYRDlgWindow* active = VYRDlgDocumentProtected::GetHybridActiveWindow(window);
         if (active)

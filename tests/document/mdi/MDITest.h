@@ -30,7 +30,8 @@ protected:
         auto& child = *new VYRDlgDialog(&document(), name, VYRDlgMDIChild | VYRDlgGridLayout);
         child.SetGridRowResizable(0, 1);
         child.SetGridColumnResizable(0, 1);
-        (new VYRDlgPushButton(&child, "view"))->SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints::AttachedToAllSides);
+        (new VYRDlgPushButton(&child, "view"))
+            ->SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints::AttachedToAllSides);
         return child;
     }
 

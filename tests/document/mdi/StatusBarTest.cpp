@@ -29,11 +29,13 @@ protected:
         show(*window);
     }
 
-    Panel openPanel(const char* name = "Size", const char* first = "Width", unsigned long buttons = VYRDlgOKButton | VYRDlgCancelButton)
+    Panel openPanel(const char* name = "Size", const char* first = "Width",
+                    unsigned long buttons = VYRDlgOKButton | VYRDlgCancelButton)
     {
         auto& dialog = *new VYRDlgDialog(window, name, VYRDlgGridLayout | VYRDlgPowerInputLink | buttons);
         dialog.SetRectPosition(200, 100);
-        const Panel panel{&dialog, &place<VYRDlgEditor>(dialog, first, 0, 0), &place<VYRDlgEditor>(dialog, "Height", 1, 0)};
+        const Panel panel{&dialog, &place<VYRDlgEditor>(dialog, first, 0, 0),
+                          &place<VYRDlgEditor>(dialog, "Height", 1, 0)};
         show(dialog);
         sentBy(dialog);
         return panel;

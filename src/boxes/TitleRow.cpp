@@ -1,6 +1,6 @@
 #include "boxes/TitleRow.h"
 
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/l_VYRDialog.h"
 #include "x11/Geometry.h"
 
@@ -20,9 +20,9 @@ constexpr int gap = 2;
 TitleRow::TitleRow(Widget form, int inset) : inset(inset)
 {
     selectArea = x11::create(XmCreateForm, form, "selectArea",
-                             documentColours().add(XmNresizePolicy, XmRESIZE_NONE, XmNtopAttachment, XmATTACH_FORM,
-                                                   XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
-                                                   XmNtopOffset, inset, XmNleftOffset, inset, XmNrightOffset, inset));
+                             look::colours().add(XmNresizePolicy, XmRESIZE_NONE, XmNtopAttachment, XmATTACH_FORM,
+                                                 XmNleftAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_FORM,
+                                                 XmNtopOffset, inset, XmNleftOffset, inset, XmNrightOffset, inset));
     l_VYRDialog::RemoveBulletinBoardCallback(selectArea);
     bindings.onEvent(selectArea, ExposureMask, this, &TitleRow::continueFrame);
 
@@ -31,11 +31,12 @@ TitleRow::TitleRow(Widget form, int inset) : inset(inset)
     leftArrow = createArrow("left", XmARROW_LEFT);
     x11::set(leftArrow, XmNrightAttachment, XmATTACH_WIDGET, XmNrightWidget, rightArrow);
 
-    clippingWindow = x11::create(XmCreateDrawingArea, selectArea, "_clippingWindow",
-                                 layoutArea().add(XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
-                                                  XmNbottomAttachment, XmATTACH_FORM, XmNrightAttachment,
-                                                  XmATTACH_WIDGET, XmNrightWidget, leftArrow, XmNrightOffset, gap));
-    titleBox = x11::create(XmCreateDrawingArea, clippingWindow, "_pageTitleBox", layoutArea());
+    clippingWindow =
+        x11::create(XmCreateDrawingArea, selectArea, "_clippingWindow",
+                    look::layoutArea().add(XmNtopAttachment, XmATTACH_FORM, XmNleftAttachment, XmATTACH_FORM,
+                                           XmNbottomAttachment, XmATTACH_FORM, XmNrightAttachment, XmATTACH_WIDGET,
+                                           XmNrightWidget, leftArrow, XmNrightOffset, gap));
+    titleBox = x11::create(XmCreateDrawingArea, clippingWindow, "_pageTitleBox", look::layoutArea());
     filler = std::make_unique<l_VYRDlgPageTitle>(titleBox);
     arrange({});
 
@@ -48,9 +49,9 @@ Widget TitleRow::createArrow(const char* name, unsigned char direction)
 {
     const Widget arrow =
         x11::create(XmCreateArrowButton, selectArea, name,
-                    documentColours().add(XmNarrowDirection, direction, XmNbottomAttachment, XmATTACH_FORM,
-                                          XmNbottomOffset, gap, XmNheight, arrowSize, XmNshadowThickness, 1,
-                                          XmNhighlightThickness, 0, XmNsensitive, False));
+                    look::colours().add(XmNarrowDirection, direction, XmNbottomAttachment, XmATTACH_FORM,
+                                        XmNbottomOffset, gap, XmNheight, arrowSize, XmNshadowThickness, 1,
+                                        XmNhighlightThickness, 0, XmNsensitive, False));
     bindings.onCallback(arrow, XmNactivateCallback, this, &TitleRow::TabScroll);
     return arrow;
 }

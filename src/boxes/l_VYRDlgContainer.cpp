@@ -1,7 +1,7 @@
 #include "boxes/l_VYRDlgContainer.h"
 
 #include "boxes/l_VYRDlgFrame.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
@@ -118,12 +118,12 @@ void l_VYRDlgContainer::Build()
 
 void l_VYRDlgContainer::createWidgets()
 {
-    adoptWidget(x11::create(xmScrolledWindowWidgetClass, father->GetBaseWidget(0), name, documentColours()));
+    adoptWidget(x11::create(xmScrolledWindowWidgetClass, father->GetBaseWidget(0), name, look::colours()));
     InstallFocusHandler();
 
-    workArea = x11::create(xmBulletinBoardWidgetClass, widget, name + "Bb",
-                           documentColours().add(XmNborderWidth, 0, XmNmarginWidth, 0, XmNmarginHeight, 0,
-                                                 XmNresizePolicy, XmRESIZE_NONE));
+    workArea = x11::create(
+        xmBulletinBoardWidgetClass, widget, name + "Bb",
+        look::colours().add(XmNborderWidth, 0, XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE));
     RemoveBulletinBoardCallback(workArea);
     XtManageChild(workArea);
     // The scrolled window shares its room out only once it has a window.
@@ -141,7 +141,7 @@ void l_VYRDlgContainer::createWidgets()
 void l_VYRDlgContainer::createScrollBar(Scroller& scroller, const char* suffix, unsigned char orientation)
 {
     scroller.bar =
-        x11::create(xmScrollBarWidgetClass, widget, name + suffix, documentColours().add(XmNorientation, orientation));
+        x11::create(xmScrollBarWidgetClass, widget, name + suffix, look::colours().add(XmNorientation, orientation));
     for (const char* callback : scrollBarCallbacks)
         bindings.onCallback<XmScrollBarCallbackStruct>(
             scroller.bar, callback,

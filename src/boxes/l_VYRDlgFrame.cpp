@@ -3,7 +3,7 @@
 #include "VYRDlgFrame.h"
 #include "VYRDlgWindow.h"
 #include "boxes/l_VYRDlgContainer.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
@@ -54,13 +54,13 @@ void l_VYRDlgFrame::Build()
 
 void l_VYRDlgFrame::createWidgets()
 {
-    x11::Args frame = documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNshadowType, XmSHADOW_ETCHED_IN);
+    x11::Args frame = look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNshadowType, XmSHADOW_ETCHED_IN);
     if (hasStyle(VYRDlgFrameHideFrame))
         frame.add(XmNshadowThickness, 0);
     adoptWidget(x11::create(XmCreateFrame, father->GetBaseWidget(0), name + "fra", frame));
     shadowThickness = x11::get<Dimension>(widget, XmNshadowThickness);
 
-    drawingArea = x11::create(XmCreateDrawingArea, widget, name + "Da", layoutArea());
+    drawingArea = x11::create(XmCreateDrawingArea, widget, name + "Da", look::layoutArea());
     XtManageChild(drawingArea);
 
     if (!hasStyle(VYRDlgFrameHideTitle))
@@ -71,8 +71,8 @@ void l_VYRDlgFrame::createTitle()
 {
     const x11::String text(title);
     titleLabel = x11::create(xmLabelWidgetClass, widget, name,
-                             documentColours().add(XmNframeChildType, XmFRAME_TITLE_CHILD, XmNlabelString, text,
-                                                   XmNrenderTable, GlobalXResources.documentFont));
+                             look::colours().add(XmNframeChildType, XmFRAME_TITLE_CHILD, XmNlabelString, text,
+                                                 XmNrenderTable, GlobalXResources.documentFont));
     XtManageChild(titleLabel);
     InstallFurtifHelpHandler(titleLabel);
     titleHeight = x11::get<Dimension>(titleLabel, XmNheight);

@@ -1,6 +1,6 @@
 #include "boxes/l_VYRDlgPageTitle.h"
 
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDialog.h"
 #include "x11/Geometry.h"
@@ -47,9 +47,9 @@ void l_VYRDlgPageTitle::Build(Widget parent, const char* name)
 {
     // Motif would draw and erase a highlight where the outline is.
     button = x11::create(XmCreatePushButton, parent, name,
-                         documentColours().add(XmNrenderTable, GlobalXResources.documentFont, XmNmarginWidth, margin,
-                                               XmNmarginHeight, margin, XmNshadowThickness, 0, XmNborderWidth, 0,
-                                               XmNhighlightThickness, 0, XmNfillOnArm, False));
+                         look::colours().add(XmNrenderTable, GlobalXResources.documentFont, XmNmarginWidth, margin,
+                                             XmNmarginHeight, margin, XmNshadowThickness, 0, XmNborderWidth, 0,
+                                             XmNhighlightThickness, 0, XmNfillOnArm, False));
     standBehind(button);
     XtManageChild(button);
 }

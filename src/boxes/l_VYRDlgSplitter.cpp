@@ -2,7 +2,7 @@
 
 #include "VYRDlgDialog.h"
 #include "VYRDlgSplitter.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "layout/l_VYRDlgTab.h"
 #include "x11/Geometry.h"
@@ -106,7 +106,7 @@ void l_VYRDlgSplitter::Build()
 
 void l_VYRDlgSplitter::createWidget()
 {
-    adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name, layoutArea()));
+    adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name, look::layoutArea()));
     InstallThreeButtonHandler(nullptr);
     // Windows that are made together are stacked in an order that puts the sash under its separator.
     bindings.onCallback(widget, XmNexposeCallback, this, &l_VYRDlgSplitter::putSashOnTop);

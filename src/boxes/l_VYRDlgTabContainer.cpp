@@ -6,7 +6,7 @@
 #include "VYRServices.h"
 #include "boxes/TitleRow.h"
 #include "boxes/l_VYRDlgTabPage.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Geometry.h"
@@ -207,20 +207,20 @@ void l_VYRDlgTabContainer::Build()
 void l_VYRDlgTabContainer::createWidgets()
 {
     adoptWidget(x11::create(XmCreateForm, father->GetBaseWidget(0), "form",
-                            documentColours().add(XmNresizePolicy, XmRESIZE_NONE)));
+                            look::colours().add(XmNresizePolicy, XmRESIZE_NONE)));
     RemoveBulletinBoardCallback(widget);
     InstallFocusHandler();
     row = std::make_unique<TitleRow>(widget, inset);
 
     const Widget workArea =
         x11::create(XmCreateFrame, widget, "_workAreaWidget",
-                    documentColours()
+                    look::colours()
                         .add(XmNshadowType, XmSHADOW_OUT, XmNshadowThickness, shadow)
                         .add(XmNtopAttachment, XmATTACH_WIDGET, XmNtopWidget, row->area(), XmNtopOffset, -shadow)
                         .add(XmNleftAttachment, XmATTACH_FORM, XmNleftOffset, inset)
                         .add(XmNrightAttachment, XmATTACH_FORM, XmNrightOffset, inset)
                         .add(XmNbottomAttachment, XmATTACH_FORM, XmNbottomOffset, inset));
-    clientArea = x11::create(XmCreateDrawingArea, workArea, "_clientAreaWidget", layoutArea());
+    clientArea = x11::create(XmCreateDrawingArea, workArea, "_clientAreaWidget", look::layoutArea());
     XtManageChild(clientArea);
     XtManageChild(workArea);
 }

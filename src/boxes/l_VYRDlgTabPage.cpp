@@ -1,7 +1,7 @@
 #include "boxes/l_VYRDlgTabPage.h"
 
 #include "boxes/l_VYRDlgTabContainer.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/SetFocus.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "x11/Geometry.h"
@@ -70,7 +70,7 @@ void l_VYRDlgTabPage::requestFocus()
 void l_VYRDlgTabPage::Build()
 {
     if (father && beginBuild()) {
-        adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name, layoutArea()));
+        adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name, look::layoutArea()));
         setInFront(!container());
         rect.width = rect.height = 0;
         markDirty(Dirty::Children | Dirty::Size | Dirty::Visibility);

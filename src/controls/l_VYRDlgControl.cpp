@@ -4,7 +4,7 @@
 #include "VYRServices.h"
 #include "application/Actions.h"
 #include "application/l_VYRInteractiveApplication.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
 
 #include <Xm/DrawnB.h>
@@ -93,7 +93,7 @@ void l_VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int he
 
 x11::Args l_VYRDlgControl::documentLook()
 {
-    return documentColours().add(XmNfontList, GlobalXResources.documentFont);
+    return look::colours().add(XmNfontList, GlobalXResources.documentFont);
 }
 
 Widget l_VYRDlgControl::createFlatButton()

@@ -7,13 +7,20 @@
 /// Resources with which widgets are made.
 namespace look {
 
+/// The background and foreground of most widgets.
 inline x11::Args colours()
 {
     return x11::Args(XmNbackground, GlobalXResources.documentBackground, XmNforeground,
                      GlobalXResources.documentForeground);
 }
 
-/// Those of fields and lists; swapped for a line that is selected or under the pointer.
+/// For a drawing area whose size and children are placed by the toolkit alone, without any negotiation.
+inline x11::Args layoutArea()
+{
+    return colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE);
+}
+
+/// The colours of fields and lists; swapped for a line that is selected or under the pointer.
 inline x11::Args editorColours(bool swapped = false)
 {
     const Pixel paper = GlobalXResources.editorBackground, ink = GlobalXResources.editorForeground;

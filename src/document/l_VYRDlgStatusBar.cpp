@@ -4,7 +4,6 @@
 #include "application/FocusThieves.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "controls/editor/TextField.h"
-#include "core/DocumentColours.h"
 #include "core/Look.h"
 #include "core/ScopedValue.h"
 #include "core/l_VYRDlgRsc.h"
@@ -113,10 +112,10 @@ void l_VYRDlgStatusBar::Build()
 void l_VYRDlgStatusBar::createWidgets()
 {
     const int place = fatherIs(Kind::Document) ? l_VYRDlgDocument::documentStatusArea : 0;
-    adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(place), name + "Drwa", layoutArea()));
+    adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(place), name + "Drwa", look::layoutArea()));
     bindings.onCallback(widget, XmNresizeCallback, this, &l_VYRDlgStatusBar::resize);
-    frame = x11::create(xmFrameWidgetClass, widget, name + "Frame", layoutArea().add(XmNshadowType, XmSHADOW_IN));
-    manager = x11::create(xmDrawingAreaWidgetClass, frame, name + "Manager", layoutArea());
+    frame = x11::create(xmFrameWidgetClass, widget, name + "Frame", look::layoutArea().add(XmNshadowType, XmSHADOW_IN));
+    manager = x11::create(xmDrawingAreaWidgetClass, frame, name + "Manager", look::layoutArea());
 
     message = createLabel("Label", XmALIGNMENT_BEGINNING);
     prompt = line = panelButton = nullptr;

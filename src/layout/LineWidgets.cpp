@@ -1,6 +1,6 @@
 #include "layout/LineWidgets.h"
 
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "layout/LayoutDebug.h"
 #include "layout/l_VYRDlgTab.h"
 #include "x11/Geometry.h"
@@ -74,7 +74,7 @@ LineWidgets::~LineWidgets()
 void LineWidgets::createSeparator(Widget parent)
 {
     separator = x11::create(xmSeparatorWidgetClass, parent, line.getName(),
-                            documentColours().add(XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL)));
+                            look::colours().add(XmNorientation, across.pick(XmVERTICAL, XmHORIZONTAL)));
 }
 
 void LineWidgets::createSash(Widget parent)

@@ -1,7 +1,7 @@
 #include "toolbars/l_VYRDlgDockBar.h"
 
 #include "application/l_VYRInteractiveApplication.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/l_VYRDlgRsc.h"
 #include "document/l_VYRDlgDocument.h"
 #include "toolbars/l_VYRDlgToolBar.h"
@@ -42,7 +42,7 @@ void l_VYRDlgDockBar::Create(Widget parent, unsigned alignment, int barId)
 
     const VYRString side = edgeWithId(id) ? edgeWithId(id)->name : "Float";
     const auto createArea = [this](Widget above, const VYRString& name, int shadow) {
-        x11::Args args = documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNwidth, 1, XmNheight, 1);
+        x11::Args args = look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNwidth, 1, XmNheight, 1);
         args.add(XmNresizePolicy, XmRESIZE_NONE, XmNshadowThickness, shadow, XmNtraversalOn, !owner);
         // An empty bar is no stop for the Tab key.
         return x11::create(xmDrawingAreaWidgetClass, above, name, args.add(XmNnavigationType, XmNONE));

@@ -1,7 +1,7 @@
 #include "toolbars/l_VYRDlgFloatingFrame.h"
 
 #include "application/GrabWindows.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgRsc.h"
 #include "images/CaptionColours.h"
@@ -53,13 +53,13 @@ void l_VYRDlgFloatingFrame::Create(Widget parent)
     static int frameCount = 0;
     const std::string number = std::to_string(++frameCount);
     const DlgVisual visual = applicationVisual();
-    x11::Args args = documentColours().add(XmNvisual, visual.visual, XmNdepth, visual.depth, XmNcolormap,
-                                           visual.colormap, XmNallowShellResize, True);
+    x11::Args args = look::colours().add(XmNvisual, visual.visual, XmNdepth, visual.depth, XmNcolormap, visual.colormap,
+                                         XmNallowShellResize, True);
     args.add(XmNmwmDecorations, 0, XmNmwmFunctions, 0, XmNdeleteResponse, XmDO_NOTHING);
     shell = x11::create(XmCreateDialogShell, parent, ("FloatingFrame" + number).c_str(), args);
     area = x11::create(xmDrawingAreaWidgetClass, shell, ("FloatingFrameDa" + number).c_str(),
-                       documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNwidth, 208, XmNheight, 76,
-                                             XmNresizePolicy, XmRESIZE_NONE));
+                       look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNwidth, 208, XmNheight, 76,
+                                           XmNresizePolicy, XmRESIZE_NONE));
     shown = false;
 
     closeBox = readIcon(l_VYRDlgRsc::GetString("CloseWindow.icon", ""), area);

@@ -5,8 +5,8 @@
 #include "VYRDlgWindow.h"
 #include "application/Actions.h"
 #include "controls/l_VYRDlgControl.h"
-#include "core/DocumentColours.h"
 #include "core/Envelope.h"
+#include "core/Look.h"
 #include "core/Record.h"
 #include "core/ScopedValue.h"
 #include "toolbars/l_VYRDlgToolBar.h"
@@ -97,7 +97,7 @@ void l_VYRDlgIconBox::Build()
 
 void l_VYRDlgIconBox::createButton()
 {
-    x11::Args args = documentColours().add(XmNfontList, GlobalXResources.documentFont, XmNrecomputeSize, False);
+    x11::Args args = look::colours().add(XmNfontList, GlobalXResources.documentFont, XmNrecomputeSize, False);
     args.add(XmNindicatorOn, False, XmNmarginWidth, 0, XmNmarginHeight, 0);
     if (inToolbar)
         args.add(XmNalignment, XmALIGNMENT_CENTER, XmNhighlightColor, GlobalXResources.documentBackground,

@@ -5,7 +5,7 @@
 #include "application/Actions.h"
 #include "application/FocusThieves.h"
 #include "application/l_VYRInteractiveApplication.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 #include "document/l_VYRDlgDocument.h"
@@ -95,7 +95,7 @@ void l_VYRDlgToolBar::Build()
 void l_VYRDlgToolBar::createWidget()
 {
     rect.width = rect.height = 5;
-    x11::Args args = documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE);
+    x11::Args args = look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE);
     args.add(XmNshadowThickness, 1, XmNwidth, rect.width, XmNheight, rect.height);
     adoptWidget(x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name, args));
     bindings.onCallback(widget, XmNexposeCallback, this, &l_VYRDlgToolBar::expose);

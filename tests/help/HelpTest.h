@@ -23,40 +23,6 @@
 using namespace rig;
 using namespace std::chrono_literals;
 
-/// A status bar of two labels, in a shell that is never shown.
-class LabelBar : public PowerInputBar {
-public:
-    explicit LabelBar(VYRDlgDocument& document) : PowerInputBar(letterOf(&document), "Ready", nullptr, 0)
-    {
-        static_cast<l_VYRDlgWindow*>(father)->SetStatusBar(this);
-        const Widget shell = XtCreatePopupShell("bar", overrideShellWidgetClass, GetApplicationWidget(), nullptr, 0);
-        message = x11::create(xmLabelWidgetClass, shell, "message");
-        prompt = x11::create(xmLabelWidgetClass, shell, "prompt");
-    }
-
-    void Build() override {}
-    Widget GetBaseWidget(int which) const override
-    {
-        return which == messageLabel ? message : which == powerInputLabelWidget ? prompt : nullptr;
-    }
-    void PowerInputEscapeAction() override { ++escapes; }
-    void SetPowerInputFocus(l_VYRDlgDialog*, int) override {}
-    l_VYRDlgDialog* GetPowerInputFocus() const override { return nullptr; }
-    unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog*) const override { return VYRDlgShow; }
-    l_VYRDlgList& GetPowerInputControlsList() override { return fields; }
-    void UpdatePowerInput() override {}
-    const VYRUnicodeString& BuildPowerInputLabel() override { return usualPrompt; }
-    const VYRUnicodeString& BuildPowerInputText() override { return usualPrompt; }
-    int ParsePowerInputText(VYRUnicodeString*, int) override { return 0; }
-
-    Widget message, prompt;
-    int escapes = 0;
-
-private:
-    VYRUnicodeString usualPrompt = "Command";
-    l_VYRDlgList fields;
-};
-
 /// The cursor that the server shows, in the characters of a cursor image; other colours than black count as '.'.
 struct ShownCursor {
     ShownCursor()

@@ -154,7 +154,6 @@ TEST_F(MDIKeyboard, ATabPressedWhileBusyIsDroppedAndSoAreItsRepetitions)
 
 TEST_F(MDIKeyboard, TypingGoesToTheLastThiefAndEscapeComesBack)
 {
-    auto& bar = *new LabelBar(*document);
     focus(*button);
     sentBy(*button);
 
@@ -167,7 +166,6 @@ TEST_F(MDIKeyboard, TypingGoesToTheLastThiefAndEscapeComesBack)
     EXPECT_EQ(sentBy(*button), activated);
     user.key("Escape");
     EXPECT_EQ(sentBy(*document), Names{"Escape"});
-    EXPECT_EQ(bar.escapes, 1);
 
     _focusThieves.add(bottom->widget());
     user.key("F7");

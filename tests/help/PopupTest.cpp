@@ -2,6 +2,7 @@
 
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotify.h"
+#include "VYRDlgStatusBar.h"
 #include "windows/l_VYRDlgDialog.h"
 
 #include <Xm/DrawingA.h>
@@ -21,13 +22,18 @@ TEST_F(HelpPopups, TooltipWaitsOnceAndFollowsThePointerWithTheStatusBar)
     save.SetHelp("Writes the part to its file");
     save.SetPowerInputHelp("c:save");
     print.SetShortHelp("Print");
+    auto& bar = *new VYRDlgStatusBar(&document, "status");
+    bar.SetTitle("Ready");
+    bar.SetPowerInputMode(1);
+    bar.SetDefaultPowerInputLabel("Command");
     show(document);
-    auto& bar = *new LabelBar(document);
+    const Widget message = letterOf(&bar)->GetBaseWidget(PowerInputBar::messageLabel);
+    const Widget prompt = letterOf(&bar)->GetBaseWidget(PowerInputBar::powerInputLabelWidget);
 
     const auto entered = Clock::now();
     user.moveTo(save);
-    EXPECT_EQ(textOf(bar.message), "Writes the part to its file");
-    EXPECT_EQ(textOf(bar.prompt), "c:save");
+    EXPECT_EQ(textOf(message), "Writes the part to its file");
+    EXPECT_EQ(textOf(prompt), "c:save");
     ASSERT_TRUE(eventually([&] { return popup(); }));
     EXPECT_GE(Clock::now() - entered, 600ms);
     settle();
@@ -37,8 +43,8 @@ TEST_F(HelpPopups, TooltipWaitsOnceAndFollowsThePointerWithTheStatusBar)
 
     user.moveTo(print);
     EXPECT_EQ(popupText(), "Print");
-    EXPECT_EQ(textOf(bar.message), "Ready");
-    EXPECT_EQ(textOf(bar.prompt), "Command");
+    EXPECT_EQ(textOf(message), "Ready");
+    EXPECT_EQ(textOf(prompt), "Command");
 
     user.moveTo(Point{900, 900});
     EXPECT_FALSE(popup());

@@ -4,7 +4,7 @@
 
 #include "application/SharedState.h"
 #include "controls/multilist/ColumnLook.h"
-#include "core/DocumentColours.h"
+#include "core/Look.h"
 #include "x11/Focus.h"
 #include "x11/Geometry.h"
 #include "x11/Memory.h"
@@ -86,11 +86,11 @@ void l_VYRDlgMultiList::createFrame()
 {
     adoptWidget(
         x11::create(xmDrawingAreaWidgetClass, father->GetBaseWidget(0), name,
-                    documentColours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE)));
+                    look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNresizePolicy, XmRESIZE_NONE)));
     InstallFocusHandler();
     bindings.onCallback(widget, XmNresizeCallback, [this] { applyChanges(Changed::VisibleSize); });
 
-    vsb = x11::create(xmScrollBarWidgetClass, widget, "vsb", documentColours().add(XmNhighlightThickness, 2));
+    vsb = x11::create(xmScrollBarWidgetClass, widget, "vsb", look::colours().add(XmNhighlightThickness, 2));
     scrollBarWidth = x11::sizeOf(vsb).width;
     for (const char* step : {XmNvalueChangedCallback, XmNincrementCallback, XmNdecrementCallback, XmNdragCallback,
                              XmNpageIncrementCallback, XmNpageDecrementCallback, XmNtoTopCallback, XmNtoBottomCallback})
@@ -99,9 +99,9 @@ void l_VYRDlgMultiList::createFrame()
         });
 
     mainSwindow = x11::create(xmScrolledWindowWidgetClass, widget, "mainSwindow",
-                              documentColours().add(XmNscrollingPolicy, XmAUTOMATIC, XmNscrollBarDisplayPolicy,
-                                                    XmAS_NEEDED, XmNscrolledWindowMarginWidth, 0,
-                                                    XmNscrolledWindowMarginHeight, 0, XmNshadowThickness, shadow));
+                              look::colours().add(XmNscrollingPolicy, XmAUTOMATIC, XmNscrollBarDisplayPolicy,
+                                                  XmAS_NEEDED, XmNscrolledWindowMarginWidth, 0,
+                                                  XmNscrolledWindowMarginHeight, 0, XmNshadowThickness, shadow));
     for (const char* which : {XmNhorizontalScrollBar, XmNverticalScrollBar}) {
         // Room for a highlight would shift the columns whenever a bar appears.
         const Widget bar = x11::get<Widget>(mainSwindow, which);

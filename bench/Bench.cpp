@@ -110,11 +110,17 @@ Workload::Workload(const char* name, std::function<void()> run)
 
 void compare(const char* name, const Sample& ours, const Sample& floor)
 {
+    compareRuns(
+        name, [&] { return takeSample(ours); }, [&] { return takeSample(floor); });
+}
+
+void compareRuns(const char* name, const std::function<double()>& ours, const std::function<double()>& floor)
+{
     std::array<double, sampleCount> ourCosts;
     std::array<double, sampleCount> floorCosts;
     for (int turn = 0; turn < sampleCount; ++turn) {
-        ourCosts[turn] = takeSample(ours);
-        floorCosts[turn] = takeSample(floor);
+        ourCosts[turn] = ours();
+        floorCosts[turn] = floor();
     }
     std::printf("%-24s %10.2f %10.2f %7.2f\n", name, median(ourCosts), median(floorCosts),
                 median(ourCosts) / median(floorCosts));

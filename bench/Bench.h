@@ -23,6 +23,9 @@ using Sample = std::function<double(VYRInteractiveApplication&)>;
 /// Prints `name ours floor ratio`, from the medians of five samples each, taken in turns.
 void compare(const char* name, const Sample& ours, const Sample& floor);
 
+/// The same for work that starts its own processes.
+void compareRuns(const char* name, const std::function<double()>& ours, const std::function<double()>& floor);
+
 /// Prints the same for work of four times the size beside work of that size.
 void growth(const char* name, int size, const std::function<double(VYRInteractiveApplication&, int size)>& work);
 

@@ -1,10 +1,13 @@
 #include "core/WidgetToDestroy.h"
 
+#include "x11/Unmapped.h"
 #include "x11/WidgetRef.h"
 
 #include <X11/StringDefs.h>
 
+#include <list>
 #include <unordered_map>
+#include <vector>
 
 l_VYRDlgList WidgetToDestroy;
 
@@ -20,6 +23,27 @@ void dropFromQueue(Widget widget, XtPointer = nullptr, XtPointer = nullptr)
 {
     if (const auto node = indexInQueue().extract(widget))
         WidgetToDestroy.data[node.mapped()] = nullptr;
+}
+
+/// A parent looks at all its children whenever one is unmanaged, so siblings leave it together. The server does the
+/// same unless the parent is off the screen, where it is kept until the answer is dropped.
+std::list<x11::Unmapped> unmanageQueuedSiblings()
+{
+    constexpr std::size_t worthAFlicker = 500;
+    std::list<x11::Unmapped> hiddenParents;
+    std::unordered_map<Widget, std::vector<Widget>> byParent;
+    for (const Widget widget : WidgetToDestroy.of<_WidgetRec>())
+        if (x11::isLive(widget) && XtIsManaged(widget) && !awaitsDestruction(XtParent(widget)))
+            byParent[XtParent(widget)].push_back(widget);
+    for (auto& [parent, siblings] : byParent) {
+        // The callbacks of an earlier group may have destroyed some.
+        std::erase_if(siblings, [](Widget widget) { return !indexInQueue().contains(widget); });
+        if (siblings.size() >= worthAFlicker && XtIsManaged(parent))
+            hiddenParents.emplace_back(parent);
+        if (siblings.size() > 1)
+            XtUnmanageChildren(siblings.data(), static_cast<Cardinal>(siblings.size()));
+    }
+    return hiddenParents;
 }
 
 } // namespace
@@ -46,6 +70,7 @@ void destroyQueuedWidgets()
     if (WidgetToDestroy.count == 0)
         return;
 
+    const auto hiddenParents = unmanageQueuedSiblings();
     // Destroy callbacks may queue more widgets, or empty the queue in their turn.
     for (int index = 0; index < WidgetToDestroy.count; ++index) {
         const Widget widget = WidgetToDestroy.of<_WidgetRec>()[index];

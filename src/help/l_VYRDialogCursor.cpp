@@ -76,13 +76,21 @@ Cursor l_VYRDialog::createcursor(const CursorDefinition* image, unsigned char* f
     return XCreatePixmapCursor(VYRDialogDisplay, source, mask, &dark, &light, image->hotX, image->hotY);
 }
 
-void l_VYRDialog::initcursor()
+/// Made on first need: Xlib searches the cursor theme for each, which for all of them would slow the start-up.
+static Cursor builtInCursor(VYRDialog::VYRDlgCursor cursor)
 {
 #define VYR_DLG_IMAGE(Name) &Name,
     static constexpr const CursorDefinition* images[] = {VYR_DLG_CURSORS(VYR_DLG_IMAGE)};
 #undef VYR_DLG_IMAGE
-    std::ranges::transform(images, cursorHandles.begin(), [](auto* image) { return createcursor(image); });
-    URLCursor = cursorHandles[VYRDialog::CursorNorthHand];
+    if (cursorHandles[cursor] == None)
+        cursorHandles[cursor] = l_VYRDialog::createcursor(images[cursor]);
+    return cursorHandles[cursor];
+}
+
+void l_VYRDialog::initcursor()
+{
+    cursorHandles = {};
+    URLCursor = builtInCursor(VYRDialog::CursorNorthHand);
 }
 
 unsigned int l_VYRDialog::DefineCursor(int width, int height, int hotX, int hotY, const char* image)
@@ -115,7 +123,7 @@ void l_VYRDialog::FreeCursor(unsigned int cursor)
 int l_VYRDialog::SetCursor(VYRDialog::VYRDlgCursor cursor)
 {
     const int previous = GetCursor();
-    if (cursor >= 0 && cursor < std::ssize(cursorHandles) && cursorHandles[cursor] != None) {
+    if (cursor >= 0 && cursor < std::ssize(cursorHandles) && builtInCursor(cursor) != None) {
         cursorIndex = cursor;
         invalidate(Dirty::Cursor);
     } else if (VYRDevelopmentStage()) {

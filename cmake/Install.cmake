@@ -3,7 +3,7 @@ include(CMakePackageConfigHelpers)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/VYRDialog)
 set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/VYRDialog)
 
-set_target_properties(XE4LORB8 PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(XE4LORB8 PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS XE4LORB8 VYRPlatform EXPORT VYRDialogTargets INCLUDES DESTINATION ${header_folder})
 install(DIRECTORY include/ platform/include/ DESTINATION ${header_folder})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/VYRDialog)

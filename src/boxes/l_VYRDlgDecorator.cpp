@@ -66,9 +66,12 @@ void l_VYRDlgDecorator::SetVisibility(unsigned long value)
 
     l_VYRDlgDialog* dialog = onlyDialog();
     if (wanted == VYRDlgHide) {
-        if (dialog)
-            dialog->ReleasePowerInputFocus();
-        forEachMember([this](l_VYRDialog& child) { hideMember(child); });
+        forEachMember([this, dialog](l_VYRDialog& child) {
+            hideMember(child);
+            // Only now: a dialog takes the power input whenever its visibility is set, also to be hidden.
+            if (&child == dialog)
+                dialog->ReleasePowerInputFocus();
+        });
     } else if (wanted == VYRDlgShow) {
         if (dialog)
             dialog->TakePowerInputFocus();

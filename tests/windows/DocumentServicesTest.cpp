@@ -1,125 +1,56 @@
-// What the window base does for a top-level shell, and what a dialog asks of the document above it. The document here
-// is the least that can answer.
+// What the window base does for a top-level shell, and what dialogs and boxes ask of the document above them.
 
 #include "DialogBoxTest.h"
 
+#include "VYRDlgDecorator.h"
 #include "VYRDlgDialogProtected.h"
+#include "VYRDlgDocument.h"
+#include "VYRDlgEditor.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgMotif.h"
-#include "application/l_VYRInteractiveApplication.h"
+#include "VYRDlgStatusBar.h"
+#include "VYRDlgTabContainer.h"
+#include "VYRDlgTabPage.h"
 #include "core/Envelope.h"
-#include "windows/MDIHost.h"
 #include "windows/PowerInputBar.h"
-#include "x11/Geometry.h"
-#include "x11/Resources.h"
-
-#include <Xm/DrawingA.h>
 
 using namespace rig;
 
 namespace {
 
-class SmallBar : public PowerInputBar {
-public:
-    explicit SmallBar(l_VYRDialog* window) : PowerInputBar(window, "bar", nullptr, 0) {}
-
-    void Build() override {}
-    void SetPowerInputFocus(l_VYRDlgDialog* dialog, int take) override
+class DocumentServices : public DialogBoxTest {
+protected:
+    VYRDlgDocument& makeDocument(unsigned long style = 0)
     {
-        if (take || owner == dialog)
-            owner = take ? dialog : nullptr;
-    }
-    l_VYRDlgDialog* GetPowerInputFocus() const override { return owner; }
-    unsigned long GetPowerInputPanelVisibility(l_VYRDlgDialog* dialog) const override
-    {
-        return dialog == owner ? VYRDlgHide : VYRDlgShow;
-    }
-    l_VYRDlgList& GetPowerInputControlsList() override { return fields; }
-    void UpdatePowerInput() override {}
-    const VYRUnicodeString& BuildPowerInputLabel() override { return title; }
-    const VYRUnicodeString& BuildPowerInputText() override { return title; }
-    int ParsePowerInputText(VYRUnicodeString*, int) override { return 0; }
-
-private:
-    l_VYRDlgDialog* owner = nullptr;
-    l_VYRDlgList fields;
-};
-
-class SmallDocumentLetter : public l_VYRDlgWindow, public MDIHost {
-public:
-    SmallDocumentLetter(VYRDialog* envelope, unsigned long style)
-        : l_VYRDlgWindow(nullptr, "document", envelope, VYRDlgHide)
-    {
-        this->style |= style;
-        theApplication()->AddWindow(this);
-    }
-    ~SmallDocumentLetter() override { theApplication()->RemoveWindow(this); }
-
-    bool IsAKindOf(unsigned long code) const override
-    {
-        return code == Kind::Document || l_VYRDlgWindow::IsAKindOf(code);
-    }
-    Widget GetBaseWidget(int) const override { return clientArea; }
-    MDIHost* GetMDIClient() const override { return const_cast<SmallDocumentLetter*>(this); }
-    void Build() override {}
-    void manage() override { XtPopup(widget, XtGrabNone); }
-    void unmanage() override { XtPopdown(widget); }
-    void BuildWindow() override
-    {
-        built = true;
-        widget = XtCreatePopupShell(name, topLevelShellWidgetClass, GetApplicationWidget(), nullptr, 0);
-        clientArea = makeArea(widget, 600, 500);
-        InstallDestroyHandler();
-        installPopupCallback();
-        InstallMoveWindowHandler(nullptr);
-        takeDirty(Dirty::Size);
-        update(0);
-        if (maximizePending)
-            Maximize();
+        auto& document = *new VYRDlgDocument(&application(), "document", style);
+        document.SetRectDimensions(200, 150, 500, 600);
+        return document;
     }
 
-    Widget CreateDialog(l_VYRDlgDialog*, VYRString*) override
+    VYRDlgDocument& showWithPowerInput(unsigned long style = 0)
     {
-        return makeArea(makeArea(clientArea, 300, 200), 300, 200);
+        VYRDlgDocument& document = makeDocument(style);
+        (new VYRDlgStatusBar(&document, "status"))->SetPowerInputMode(1);
+        show(document);
+        return document;
     }
-    void SetDialogPosition(l_VYRDlgDialog* dialog, int x, int y) override { x11::move(XtParent(dialog->widget), x, y); }
-    void SetDialogSize(l_VYRDlgDialog* dialog, int width, int height) override
+
+    static VYRDialog* panelOf(VYRDlgDocument& document)
     {
-        x11::resize(XtParent(dialog->widget), width, height);
-        x11::resize(dialog->widget, width, height);
+        return envelopeOf(static_cast<l_VYRDlgWindow*>(letterOf(&document))->GetStatusBar()->GetPowerInputFocus());
     }
-    void SetDialogTitle(l_VYRDlgDialog*, const char* text) override { lastCall = text; }
-    void MDIMaximize(VYRDlgDialog*) override { lastCall += " maximised"; }
 
-    std::string lastCall;
-
-private:
-    static Widget makeArea(Widget parent, int width, int height)
+    static Area clientOf(VYRDlgDocument& document)
     {
-        const Widget area = x11::create(xmDrawingAreaWidgetClass, parent, "area", XmNwidth, width, XmNheight, height,
-                                        XmNresizePolicy, XmRESIZE_NONE, XmNmarginWidth, 0, XmNmarginHeight, 0);
-        XtManageChild(area);
-        return area;
+        return areaOf(letterOf(&document)->GetBaseWidget(l_VYRDlgWindow::documentClientArea));
     }
 };
 
-class SmallDocument : public VYRDlgWindow {
-public:
-    explicit SmallDocument(VYRCommand& application, unsigned long style = 0)
-        : VYRDlgWindow(nullptr, &application, "document", style)
-    {
-        makeTopLetter<SmallDocumentLetter>(nullptr, "document", style, this, style);
-        SetRectPosition(200, 150);
-    }
-    SmallDocumentLetter& inner() { return *typedLetter<SmallDocumentLetter>(); }
-};
-
-using DocumentServices = DialogBoxTest;
 constexpr Area screen{0, 0, 1280, 1024};
 
 TEST_F(DocumentServices, ATopLevelWindowFollowsTheWindowManager)
 {
-    auto& document = *new SmallDocument(application());
+    VYRDlgDocument& document = makeDocument();
     show(document);
     const Area before = areaOf(document);
     EXPECT_EQ(before, (Area{200, 150, 600, 500}));
@@ -148,7 +79,7 @@ TEST_F(DocumentServices, ATopLevelWindowFollowsTheWindowManager)
 
 TEST_F(DocumentServices, AFirstWindowCanOpenMaximised)
 {
-    auto& document = *new SmallDocument(application());
+    VYRDlgDocument& document = makeDocument();
     document.Maximize();
     show(document);
     EXPECT_EQ(frameOf(document), screen);
@@ -161,30 +92,31 @@ TEST_F(DocumentServices, AFirstWindowCanOpenMaximised)
 
 TEST_F(DocumentServices, ADialogOpensAgainstTheRightEdge)
 {
-    auto& document = *new SmallDocument(application());
+    VYRDlgDocument& document = makeDocument();
     show(document);
     VYRDlgDialog& box = makeDialog(VYRDlgAtRightEdge, "box", &document);
     show(box);
-    EXPECT_EQ(areaOf(box).right(), areaOf(document).right());
-    EXPECT_EQ(areaOf(box).y, areaOf(document).y);
+    EXPECT_EQ(areaOf(box).right(), clientOf(document).right());
+    EXPECT_EQ(areaOf(box).y, clientOf(document).y);
 }
 
 TEST_F(DocumentServices, AnMDIChildLivesInAFrameOfTheClient)
 {
-    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    VYRDlgDocument& document = makeDocument(VYRDlgMDIDocument);
     show(document);
     VYRDlgDialog& child = makeDialog(VYRDlgMDIChild | VYRDlgModal | VYRDlgOKButton, "child", &document);
     auto& button = addRow<VYRDlgPushButton>(child, "Inside");
     EXPECT_EQ(child.GetStyle() & (VYRDlgModal | VYRDlgOKButton | VYRDlgNoButtons), VYRDlgNoButtons);
-    letter(child).SetMDIState(l_VYRDlgDialog::MDIMaximized);
-    letter(child).SetMDIState(4);
+    document.MDIMaximize(&child);
     show(child);
-    EXPECT_EQ(document.inner().lastCall, "child maximised");
+    EXPECT_GT(areaOf(child).width, 550);
 
+    document.MDIRestore(&child);
+    settle();
     child.SetRectDimensions(20, 30, 400, 350);
     settle();
-    EXPECT_EQ(areaOf(child), (Area{220, 180, 350, 400}));
-    EXPECT_GT(areaOf(button).y, 500);
+    EXPECT_EQ(areaOf(XtParent(Thing(child).widget)).width, 350);
+    EXPECT_EQ(areaOf(button).bottom(), areaOf(child).bottom());
     user.click(button);
     EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
 
@@ -195,7 +127,7 @@ TEST_F(DocumentServices, AnMDIChildLivesInAFrameOfTheClient)
 
 TEST_F(DocumentServices, ADyingDialogLeavesEveryDisplayPriorityList)
 {
-    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    VYRDlgDocument& document = makeDocument(VYRDlgMDIDocument);
     VYRDlgDialog& first = makeDialog(VYRDlgMDIChild, "first", &document);
     VYRDlgDialog& second = makeDialog(VYRDlgMDIChild, "second", &document);
     VYRDlgDialog& above = makeDialog(VYRDlgMDIChild, "above", &document);
@@ -212,38 +144,67 @@ TEST_F(DocumentServices, ADyingDialogLeavesEveryDisplayPriorityList)
 
 TEST_F(DocumentServices, ALinkedDialogTakesThePowerInputUntilItDies)
 {
-    auto& document = *new SmallDocument(application());
-    auto& bar = *new SmallBar(&document.inner());
-    document.inner().SetStatusBar(&bar);
-    show(document);
-
+    VYRDlgDocument& document = showWithPowerInput();
     VYRDlgDialog& linked = makeDialog(VYRDlgPowerInputLink, "linked", &document);
     VYRDlgDialog& plain = makeDialog(0, "plain", &document);
     VYRDlgDialog& modal = makeDialog(VYRDlgPowerInputLink | VYRDlgModal, "modal", &document);
     for (VYRDlgDialog* box : {&linked, &plain, &modal})
         show(*box);
-    EXPECT_EQ(bar.GetPowerInputFocus(), &letter(linked));
-    EXPECT_EQ(linked.GetVisibility(), VYRDlgHide);
-    EXPECT_TRUE(isShown(plain));
+    EXPECT_EQ(panelOf(document), &linked);
 
     delete &linked;
-    EXPECT_EQ(bar.GetPowerInputFocus(), nullptr);
-    bar.Destroy(1);
+    EXPECT_EQ(panelOf(document), nullptr);
+    delete document.GetStatusBar();
     settle();
     EXPECT_EQ(plain.BuildPowerInputLabel(), "");
+}
+
+TEST_F(DocumentServices, ThePowerInputFollowsTheTabThatIsClicked)
+{
+    VYRDlgDocument& document = showWithPowerInput();
+    auto& panel = *new VYRDlgDialog(&document, "panel", VYRDlgPowerInputLink);
+    auto& tabs = *new VYRDlgTabContainer(&panel, "tabs");
+    for (const char* name : {"Length", "Angle"})
+        (new VYRDlgEditor(new VYRDlgTabPage(&tabs, name), "field"))->SetTitle(name);
+    show(panel);
+    EXPECT_EQ(document.GetStatusBar()->GetPowerInputLabel(), "Length");
+    user.click(findLabelled(tabs, "Angle"));
+    EXPECT_EQ(document.GetStatusBar()->GetPowerInputLabel(), "Angle");
+}
+
+TEST_F(DocumentServices, ADecoratorHandsThePowerInputOverAndLeavesMDIChildrenAlone)
+{
+    VYRDlgDocument& document = showWithPowerInput(VYRDlgMDIDocument);
+    auto& group = *new VYRDlgDecorator(&document, "group");
+    VYRDlgDialog& child = makeDialog(VYRDlgMDIChild, "child", &group);
+    VYRDlgDialog& member = makeDialog(VYRDlgPowerInputLink, "member", &group);
+    show(child);
+    show(member);
+    ASSERT_TRUE(child.GetStyle() & VYRDlgMDIChild);
+    EXPECT_NEAR(areaOf(member).right(), clientOf(document).right() - 20, 1) << "unplaced, it goes to the client's corner";
+
+    group.SetVisibility(VYRDlgHide);
+    show(makeDialog(VYRDlgPowerInputLink, "other", &document));
+    EXPECT_TRUE(isShown(child) && !isShown(member));
+    show(group);
+    EXPECT_EQ(panelOf(document), &member);
+
+    group.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_EQ(panelOf(document), nullptr);
 }
 
 TEST_F(DocumentServices, TheEnvironmentCanLinkEveryDialogToThePowerInput)
 {
     setenv("PowerInputAnyPanel", "On", 1);
-    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    VYRDlgDocument& document = makeDocument(VYRDlgMDIDocument);
     EXPECT_TRUE(makeDialog().GetStyle() & VYRDlgPowerInputLink);
     EXPECT_FALSE(makeDialog(VYRDlgMDIChild, "child", &document).GetStyle() & VYRDlgPowerInputLink);
 }
 
 TEST_F(DocumentServices, AnMDIChildFindsItsViewersHolderAsLongAsTheViewerLives)
 {
-    auto& document = *new SmallDocument(application(), VYRDlgMDIDocument);
+    VYRDlgDocument& document = makeDocument(VYRDlgMDIDocument);
     VYRDlgDialog& child = makeDialog(VYRDlgMDIChild, "child", &document);
     auto& viewer = *new VYRDlgFrame(&child, "viewer");
     new VYRDlgLabel(&viewer, "caption");

@@ -181,7 +181,8 @@ TEST_F(DocumentServices, ADecoratorHandsThePowerInputOverAndLeavesMDIChildrenAlo
     show(child);
     show(member);
     ASSERT_TRUE(child.GetStyle() & VYRDlgMDIChild);
-    EXPECT_NEAR(areaOf(member).right(), clientOf(document).right() - 20, 1) << "unplaced, it goes to the client's corner";
+    EXPECT_NEAR(areaOf(member).right(), clientOf(document).right() - 20, 1)
+        << "unplaced, it goes to the client's corner";
 
     group.SetVisibility(VYRDlgHide);
     show(makeDialog(VYRDlgPowerInputLink, "other", &document));

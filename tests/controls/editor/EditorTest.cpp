@@ -262,7 +262,7 @@ TEST_F(Editor, FeedsThePowerInputUnlessItHoldsAPassword)
         field->ActivateInput(nullptr);
         EXPECT_EQ(field->GetInputText(), "7");
     }
-    EXPECT_TRUE(bar.GetPowerInputText().str().starts_with(std::string("ab") + bar.GetFieldSeparator() + "0"));
+    EXPECT_TRUE(bar.GetPowerInputText().str().starts_with(std::string("ab") + char{bar.GetFieldSeparator()} + "0"));
     EXPECT_EQ(plain.GetText(), "7");
     EXPECT_EQ(spinner.GetCurrentValue(), 7);
 }

@@ -147,7 +147,7 @@ TEST_F(EveryClass, OffersItsContextualMenu)
     forEachControl(
         [&](VYRDialog& control) { item = new VYRDlgPushItem(new VYRDlgContextualMenu(&control, "menu"), "Do"); },
         [&](VYRDialog& control) {
-            user.press(control, 3);
+            user.press(letterOf(&control)->GetBaseWidget(1), 3); // Of a combo, only the field counts.
             const bool offered = Thing(item).widget && isShown(item);
             EXPECT_TRUE(offered);
             user.pause(250ms);

@@ -41,7 +41,7 @@ void fillSolver(VYRDlgTabPage& page)
     nonlinear.SetState(VYRDlgChecked, 0);
     auto& group = *new VYRDlgDecorator(&page, "Iteration");
     addFields(group, {{"Load steps", "20"}, {"Tolerance", "1e-6"}}, 2);
-    on(nonlinear, nonlinear.GetChkBModifyNotification(),
+    on(nonlinear, nonlinear.GetChkBModifyNotification(), {&group},
        [&] { group.SetVisibility(nonlinear.GetState() == VYRDlgChecked ? VYRDlgShow : VYRDlgHide); });
 }
 

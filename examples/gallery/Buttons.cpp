@@ -14,7 +14,7 @@ void fillSolver(VYRDlgFrame& frame)
 {
     auto& state = add<VYRDlgLabel>(frame, "Ready to solve", {1, 0, fullWidth, 4}, VYRDlgLabelFramed);
     const auto report = [&state](VYRDlgPushButton& button, const char* text) {
-        on(button, button.GetPushBActivateNotification(), [&state, text] { state.SetTitle(text); });
+        on(button, button.GetPushBActivateNotification(), {&state}, [&state, text] { state.SetTitle(text); });
     };
 
     auto& run = add<VYRDlgPushButton>(frame, "Solve", {0, 0}, VYRDlgUseIconAndText);
@@ -41,8 +41,8 @@ void fillPlot(VYRDlgFrame& frame)
     const auto advance = [&shown, step = std::make_shared<int>(1)] {
         shown.SetTitle("Step " + std::to_string(++*step));
     };
-    on(next, next.GetPushBActivateNotification(), advance);
-    on(next, next.GetPushBRepetitiveNotification(), advance);
+    on(next, next.GetPushBActivateNotification(), {&shown}, advance);
+    on(next, next.GetPushBRepetitiveNotification(), {&shown}, advance);
 }
 
 const Topic topic{10, "Buttons and labels", [](VYRDlgDialog& dialog) {

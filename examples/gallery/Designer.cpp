@@ -17,7 +17,7 @@ void showPreview(VYRDlgDialog& parent)
 const Topic topic{95, "Designer preview", [](VYRDlgDialog& dialog) {
                       add<VYRDlgLabel>(dialog, "A design tool builds a live dialog from a tree of properties.", {0, 0});
                       auto& button = add<VYRDlgPushButton>(dialog, "Preview the weld dialog", {1, 0});
-                      on(button, button.GetPushBActivateNotification(), [&dialog] { showPreview(dialog); });
+                      on(button, button.GetPushBActivateNotification(), {&dialog}, [&dialog] { showPreview(dialog); });
                   }};
 
 } // namespace

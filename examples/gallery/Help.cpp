@@ -35,12 +35,12 @@ void fill(VYRDlgDialog& dialog)
         button.SetCursor(tool.cursor);
         button.SetShortHelp(tool.tooltip);
         button.SetLongHelp(tool.longHelp);
-        on(button, button.GetPushBActivateNotification(), [&state, &tool] { state.SetTitle(tool.tooltip); });
+        on(button, button.GetPushBActivateNotification(), {&state}, [&state, &tool] { state.SetTitle(tool.tooltip); });
     }
 
     add<VYRDlgLabel>(dialog, "Rest on a tool to see its cursor, tooltip and key.", {1, 0});
     auto& explain = add<VYRDlgPushButton>(dialog, "Explain a tool...", {2, 0});
-    on(explain, explain.GetPushBActivateNotification(), [&dialog] { dialog.QueryHelpOnContext(); });
+    on(explain, explain.GetPushBActivateNotification(), {&dialog}, [&dialog] { dialog.QueryHelpOnContext(); });
 }
 
 const Topic topic{80, "Help, keys and cursors", fill};

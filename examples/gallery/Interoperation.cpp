@@ -44,14 +44,14 @@ void fillChannel(VYRDlgFrame& frame)
     auto& state = add<VYRDlgLabel>(frame, "Start a second gallery to try it", {1, 0, fullWidth, 2});
 
     const auto channel = std::make_shared<VYRDlgICC>(&frame, "channel");
-    on(offer, offer.GetPushBActivateNotification(), [channel, &state] {
+    on(offer, offer.GetPushBActivateNotification(), {&state}, [channel, &state] {
         constexpr std::string_view text = "12 kN at 30 deg";
         if (channel->InitiateWrite(channel->GetNewTransactionTime(), text.data(), text.size()))
             state.SetTitle("On offer");
     });
     on(fetch, fetch.GetPushBActivateNotification(),
        [channel] { channel->InitiateRead(channel->GetNewTransactionTime()); });
-    on(*channel, channel->GetICCReadRequestNotification(), [&source = *channel, &state] {
+    on(*channel, channel->GetICCReadRequestNotification(), {&state}, [&source = *channel, &state] {
         char* data = nullptr;
         int length = 0;
         source.GetBuffer(&data, &length);
@@ -68,7 +68,7 @@ void fillSettings(VYRDlgFrame& frame)
 
     auto& browser = add<VYRDlgSmart>(frame, "browser", {0, 3});
     auto& manual = add<VYRDlgPushButton>(frame, "Web browser", {0, 2});
-    on(manual, manual.GetPushBActivateNotification(), [&browser, &manual] {
+    on(manual, manual.GetPushBActivateNotification(), {&browser}, [&browser, &manual] {
         if ((!browser.IsRunning() && browser.Run("about:blank") < 0) || browser.Show(1) < 0)
             manual.SetTitle("No browser");
     });

@@ -41,7 +41,7 @@ void fillLoadCases(VYRDlgFrame& frame)
     auto addCase = [&list, row = short{0}]() mutable {
         auto& name = add<VYRDlgLabel>(list, ("Load case " + std::to_string(row + 1)).c_str(), {row, 0});
         auto& remove = add<VYRDlgPushButton>(list, "Remove", {row++, 1});
-        on(remove, remove.GetPushBActivateNotification(), [&name, &remove] {
+        on(remove, remove.GetPushBActivateNotification(), {&name}, [&name, &remove] {
             name.RequestDelayedDestruction();
             remove.RequestDelayedDestruction();
         });
@@ -49,7 +49,7 @@ void fillLoadCases(VYRDlgFrame& frame)
     for (int count = 0; count < 12; ++count)
         addCase();
     auto& more = add<VYRDlgPushButton>(frame, "Add a case", {1, 0, Grid::AttachedToRight});
-    on(more, more.GetPushBActivateNotification(), addCase);
+    on(more, more.GetPushBActivateNotification(), {&list}, addCase);
 }
 
 const Topic topic{20, "Layout and scrolling", [](VYRDlgDialog& dialog) {

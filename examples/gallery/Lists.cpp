@@ -71,7 +71,7 @@ void fillLoads(VYRDlgFrame& frame)
     auto& count = add<VYRDlgLabel>(frame, "Combined", {1, 0, fullWidth});
     for (const char* name : {"Self weight", "Payload", "Wind, north", "Wind, east", "Snow", "Braking", "Earthquake"})
         loads.SetLine(name);
-    on(loads, loads.GetListSelectNotification(),
+    on(loads, loads.GetListSelectNotification(), {&count},
        [&loads, &count] { count.SetTitle(std::to_string(loads.GetSelectCount()) + " combined"); });
     const int combined[] = {0, 1, 4};
     loads.SetSelect(combined, 3, 1);

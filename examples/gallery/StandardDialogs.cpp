@@ -23,30 +23,34 @@ constexpr Message messages[] = {
     {"Error", VYRDlgNfyError | VYRDlgNfyAbortRetryIgnore, "The results cannot be written: the disk is full."},
 };
 
-void fillMessages(VYRDlgFrame& frame, VYRDlgLabel& outcome)
+void fillMessages(VYRDlgFrame& frame, const VYRWeak<VYRDlgLabel>& outcome)
 {
     static constexpr const char* answers[] = {"none", "OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore"};
     short column = 0;
     for (const Message& message : messages) {
         auto& button = add<VYRDlgPushButton>(frame, message.title, {0, column++});
         auto* box = new VYRDlgNotify(&button, "message", message.style);
-        on(button, button.GetPushBActivateNotification(), [box, &message, &outcome] {
-            outcome.SetTitle(std::string("Answer: ") + answers[box->DisplayBlocked(message.text, message.title)]);
+        on(button, button.GetPushBActivateNotification(), {box}, [box, &message, outcome] {
+            const int answer = box->DisplayBlocked(message.text, message.title);
+            if (outcome)
+                outcome->SetTitle(std::string("Answer: ") + answers[answer]);
         });
     }
 }
 
-void addChooser(VYRDlgFrame& frame, short column, const char* title, unsigned long style, VYRDlgLabel& outcome)
+void addChooser(VYRDlgFrame& frame, short column, const char* title, unsigned long style,
+                const VYRWeak<VYRDlgLabel>& outcome)
 {
     auto& button = add<VYRDlgPushButton>(frame, title, {0, column});
     auto* chooser = new VYRDlgFile(&button, "chooser", style);
     chooser->SetTitle(title);
-    on(button, button.GetPushBActivateNotification(), [chooser, &outcome] {
+    on(button, button.GetPushBActivateNotification(), {chooser}, [chooser = VYRWeak(chooser), outcome] {
         VYRUnicodeString first;
-        const int count = chooser->DisplayBlocked() == 1 ? chooser->GetSelection(&first, 1) : 0;
+        const int count = chooser->DisplayBlocked() == 1 && chooser ? chooser->GetSelection(&first, 1) : 0;
         const std::string name = first.str().substr(first.str().rfind('/') + 1);
         const std::string others = count > 1 ? " and " + std::to_string(count - 1) + " more" : "";
-        outcome.SetTitle(name.empty() ? "No file was chosen" : "Chosen: " + name + others);
+        if (outcome)
+            outcome->SetTitle(name.empty() ? "No file was chosen" : "Chosen: " + name + others);
     });
 }
 
@@ -55,9 +59,9 @@ void fill(VYRDlgDialog& dialog)
     auto& boxes = add<VYRDlgFrame>(dialog, "Message boxes", {0, 0, wholeCell}, VYRDlgGridLayout);
     auto& files = add<VYRDlgFrame>(dialog, "File dialogs", {1, 0, wholeCell}, VYRDlgGridLayout);
     auto& outcome = add<VYRDlgLabel>(dialog, "Nothing has been asked yet", {2, 0, fullWidth}, VYRDlgLabelFramed);
-    fillMessages(boxes, outcome);
-    addChooser(files, 0, "Open a model", 0, outcome);
-    addChooser(files, 1, "Import load cases", VYRDlgFileMultipleSelection, outcome);
+    fillMessages(boxes, &outcome);
+    addChooser(files, 0, "Open a model", 0, &outcome);
+    addChooser(files, 1, "Import load cases", VYRDlgFileMultipleSelection, &outcome);
 }
 
 const Topic topic{70, "Message boxes and files", fill};

@@ -61,7 +61,7 @@ void fill(VYRDlgDialog& dialog)
     dialog.SetGridColumnResizable(0, 1);
 
     fillTable(table);
-    on(table, table.GetListSelectNotification(),
+    on(table, table.GetListSelectNotification(), {&summary},
        [&] { summary.SetTitle("Selected load cases: " + std::to_string(table.GetSelectCount())); });
 }
 

@@ -25,4 +25,18 @@ const std::vector<const Topic*>& Topic::all()
     return topics();
 }
 
+void on(VYRCommand& sender, VYRNotification* notification, std::function<void()> function)
+{
+    on(sender, notification, {}, std::move(function));
+}
+
+void on(VYRCommand& sender, VYRNotification* notification, std::vector<VYRWeak<VYRCommand>> touched,
+        std::function<void()> function)
+{
+    sender.AddAnalyseNotificationCB(&sender, notification, [touched, function](VYRCommand*, VYRNotification*) {
+        if (std::none_of(touched.begin(), touched.end(), std::mem_fn(&VYRWeak<VYRCommand>::expired)))
+            function();
+    });
+}
+
 } // namespace gallery

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VYRDlgDialog.h>
+#include <VYRSysWeakRef.h>
 
 #include <functional>
 #include <vector>
@@ -41,10 +42,11 @@ Object& add(VYRDialog& father, const char* name, Cell cell, unsigned long style 
     return object;
 }
 
-/// Calls a function whenever the sender sends that notification.
-inline void on(VYRCommand& sender, VYRNotification* notification, std::function<void()> function)
-{
-    sender.AddAnalyseNotificationCB(&sender, notification, [function](VYRCommand*, VYRNotification*) { function(); });
-}
+/// Calls a function whenever the sender sends that notification. The function may touch the sender.
+void on(VYRCommand& sender, VYRNotification* notification, std::function<void()> function);
+
+/// The same for a function that touches other objects too: it is not called once one of them has been deleted.
+void on(VYRCommand& sender, VYRNotification* notification, std::vector<VYRWeak<VYRCommand>> touched,
+        std::function<void()> function);
 
 } // namespace gallery

@@ -85,12 +85,13 @@ void fillAnalysis(VYRDlgFrame& frame)
     progress.SetPos(60);
     auto& log = add<VYRDlgEditor>(frame, "log", {3, 0, wholeCell, 2}, VYRDlgEditorMultiLine | VYRDlgEditorReadOnly);
     log.SetText("Mesh: 1 248 elements\nLoad cases 1 to 6 converged\nPaused");
-    on(solve, solve.GetPushBActivateNotification(), [&] {
-        progress.SetPos(0);
-        for (int loadCase = 1; loadCase <= 10; ++loadCase) {
-            VYRSleep(120);
-            log.SetLine("Load case " + std::to_string(loadCase) + " converged");
-            progress.StepIt();
+    on(solve, solve.GetPushBActivateNotification(), {&progress}, [progress = VYRWeak(&progress), log = VYRWeak(&log)] {
+        progress->SetPos(0);
+        for (int loadCase = 1; loadCase <= 10 && progress && log; ++loadCase) {
+            VYRSleep(60);
+            log->SetLine("Load case " + std::to_string(loadCase) + " converged");
+            if (progress)
+                progress->StepIt();
         }
     });
 }

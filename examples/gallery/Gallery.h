@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Topic.h"
+
+#include <VYRDlgDocument.h>
+#include <VYRInteractiveApplication.h>
+
+#include <map>
+
+namespace gallery {
+
+/// The application: one document window, and a dialog for each topic. Any of its objects may be deleted at any time.
+class Gallery : public VYRInteractiveApplication {
+public:
+    Gallery();
+
+    void BeginApplication() override;
+
+    /// The document window, which is made anew when there is none.
+    VYRDlgDocument& document();
+    /// Shows a topic's dialog, which is made anew when there is none.
+    VYRDlgDialog& open(const Topic& topic);
+
+private:
+    VYRWeak<VYRDlgDocument> mainWindow;
+    std::map<const Topic*, VYRWeak<VYRDlgDialog>> dialogs;
+};
+
+} // namespace gallery

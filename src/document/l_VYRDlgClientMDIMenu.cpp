@@ -38,9 +38,9 @@ void l_VYRDlgClientMDI::buildWindowMenu()
         return;
 
     if (!popupMenu) {
-        popupMenu =
-            x11::create(XmCreatePopupMenu, workArea, "MDIPopupMenu", look::popupPane().add(XmNmenuPost, "<Btn1Down>"));
-        XmRemoveFromPostFromList(popupMenu, workArea);
+        // Not posted from its parent. XmRemoveFromPostFromList could undo that, but crashes in a second document.
+        popupMenu = x11::create(XmCreatePopupMenu, workArea, "MDIPopupMenu",
+                                look::popupPane().add(XmNmenuPost, "<Btn1Down>", XmNpostFromCount, 0));
         for (const std::vector<Child>* list : {&children, &hiddenChildren})
             for (const Child& child : *list)
                 attachPopupMenu(*child);
@@ -51,9 +51,11 @@ void l_VYRDlgClientMDI::buildWindowMenu()
     fillMenu(windowMenu);
 
     x11::Args args = look::colours();
-    args.add(XmNfontList, GlobalXResources.documentFont, XmNsubMenuId, windowMenu, XmNpositionIndex, 0);
+    args.add(XmNfontList, GlobalXResources.documentFont, XmNpositionIndex, 0);
     args.add(XmNshadowThickness, 0, XmNhighlightThickness, 0, XmNmarginWidth, 0, XmNmarginHeight, 0);
     windowMenuButton = x11::create(xmCascadeButtonWidgetClass, bar, "MDILocalMenuBt", args);
+    // A button that is born with its menu costs the server two arrow pixmaps, which Motif never frees.
+    x11::set(windowMenuButton, XmNsubMenuId, windowMenu);
     updateWindowMenuButton();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/combo/ComboItem.h"
 
+#include "application/SharedState.h"
 #include "core/GlobalXResources.h"
 #include "images/Icon.h"
 
@@ -14,7 +15,14 @@ constexpr int maskBits = 16;
 Picture owning(x11::OwnedPixmap normal, x11::OwnedPixmap highlighted)
 {
     const Pixmap first = normal, second = highlighted ? highlighted : normal;
-    return std::make_shared<ComboPicture>(ComboPicture{first, second, std::move(normal), std::move(highlighted)});
+    // Motif remembers the size of each pixmap that a label has shown, until it is told to forget it.
+    const auto discard = [](const ComboPicture* picture) {
+        for (const Pixmap pixmap : {picture->ownNormal.get(), picture->ownHighlighted.get()})
+            if (pixmap)
+                XmDestroyPixmap(DefaultScreenOfDisplay(VYRDialogDisplay), pixmap);
+        delete picture;
+    };
+    return {new ComboPicture{first, second, std::move(normal), std::move(highlighted)}, discard};
 }
 
 /// From rows in X's order, the low bit leftmost.

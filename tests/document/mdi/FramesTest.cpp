@@ -347,6 +347,18 @@ TEST_F(MDI, CallbacksMayDeleteChildrenAndTheDocument)
     l_VYRDlgAccelerator::ActivateAccelerator(ControlMask, XK_F4);
 }
 
+TEST_F(MDI, DocumentsCanFollowEachOtherAndLeaveNothingOnTheServer)
+{
+    const auto resourcesAfterADocument = [this] {
+        open("child");
+        delete std::exchange(window, nullptr);
+        settle();
+        return serverResourceCount(display());
+    };
+    const int afterTheFirst = resourcesAfterADocument();
+    EXPECT_EQ(resourcesAfterADocument(), afterTheFirst);
+}
+
 TEST_F(MDI, FramesSurviveMissingIconsAndATinyWorkArea)
 {
     setenv("VYRMsgCatalogPath", scratchFolder().c_str(), 1);

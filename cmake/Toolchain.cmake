@@ -18,8 +18,17 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-# "Checked" is the build that the tests run in: quick to compile, and any sanitizer finding is fatal.
-if(CMAKE_BUILD_TYPE STREQUAL "Checked")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The cursors are drawn at compile time. The lists have a SetSelect of their own, unrelated to the base letter's.
+    add_compile_options(-fconstexpr-steps=100000000 -Wno-overloaded-virtual)
+endif()
+
+# "Checked" is the build that the tests run in: quick to compile, and any sanitizer finding is fatal. "Fuzz" needs clang,
+# and adds the counters that guide libFuzzer.
+if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzz)$")
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)

@@ -4,7 +4,7 @@
 
 l_VYRDlgStatic* Static;
 
-l_VYRDlgStatic::l_VYRDlgStatic() = default;
+l_VYRDlgStatic::l_VYRDlgStatic() : emptyText() {}
 l_VYRDlgStatic::~l_VYRDlgStatic() = default;
 
 VYRNotification* l_VYRDlgStatic::notificationNamed(const char* className)

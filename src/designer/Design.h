@@ -51,7 +51,7 @@ struct Design {
     std::optional<std::tuple<Values...>> group(const std::array<const char*, sizeof...(Values)>& paths) const
     {
         const auto readAll = [this](auto... path) {
-            return std::tuple{read<Values>(path)...};
+            return std::tuple{this->read<Values>(path)...};
         }; // Braces keep the order.
         for (const char* path : paths)
             if (isChanged(path))

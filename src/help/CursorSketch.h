@@ -8,6 +8,18 @@
 
 /// Draws a cursor's picture at compile time. Each stroke answers a new sketch, so one can be the start of many.
 class CursorSketch {
+    // Ahead of its callers, where clang needs it.
+    template <class ColourAt>
+    constexpr CursorSketch painted(ColourAt colourAt) const
+    {
+        CursorSketch result = *this;
+        for (int index = 0; index < side * side; ++index) {
+            if (const char colour = colourAt(index % side, index / side); colour != clear)
+                result.image.pixels[index] = colour;
+        }
+        return result;
+    }
+
 public:
     /// Rows in the characters of CursorDefinition, of any length.
     using Art = std::span<const std::string_view>;
@@ -87,17 +99,6 @@ private:
     constexpr char at(int x, int y) const
     {
         return x >= 0 && x < side && y >= 0 && y < side ? image.pixels[y * side + x] : clear;
-    }
-
-    template <class ColourAt>
-    constexpr CursorSketch painted(ColourAt colourAt) const
-    {
-        CursorSketch result = *this;
-        for (int index = 0; index < side * side; ++index) {
-            if (const char colour = colourAt(index % side, index / side); colour != clear)
-                result.image.pixels[index] = colour;
-        }
-        return result;
     }
 
     CursorDefinition image{side, side, 0, 0, {}};

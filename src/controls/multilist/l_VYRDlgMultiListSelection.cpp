@@ -226,7 +226,7 @@ void l_VYRDlgMultiList::pressButton1(Widget body, const XButtonEvent& event)
 
     selectedColumn = columnOf(body);
     selectionNotificationPending = false;
-    Press& press = _button1Pressed.emplace();
+    Press& press = _button1Pressed.emplace(Press{});
     press.repeatsClick = repeatsLastClick(event);
     if (!onList) {
         model.clearSelection();

@@ -16,7 +16,7 @@
 #include <Xm/Label.h>
 #include <Xm/PushB.h>
 #include <Xm/ScrolledW.h>
-#include <Xm/TextF.h>
+#include <Xm/Text.h>
 
 #include <string>
 
@@ -84,7 +84,7 @@ void showPlain()
                                       bench::font()));
         };
         add(xmLabelWidgetClass, 0, "Name");
-        add(xmTextFieldWidgetClass, 1, "Value");
+        add(xmTextWidgetClass, 1, "Value");
         add(xmPushButtonWidgetClass, 2, "Reset");
     }
     XtManageChild(rows);

@@ -17,6 +17,15 @@ auto& livingObjects()
     return objects;
 }
 
+/// Motif clears only the title before it draws, and anti-aliased text grows bolder each time it is drawn over itself.
+void clearAcceleratorText(Widget label)
+{
+    const XmLabelPart& part = reinterpret_cast<XmLabelWidget>(label)->label;
+    const XRectangle& text = part.acc_TextRect;
+    if (part._acc_text && text.width > 0 && text.height > 0 && XtIsRealized(label))
+        XClearArea(XtDisplay(label), XtWindow(label), text.x, text.y, text.width, text.height, False);
+}
+
 } // namespace
 
 XtExposeProc l_VYRDlgWidgetExpose::saveExposeProc = nullptr;
@@ -52,6 +61,7 @@ void l_VYRDlgWidgetExpose::labelExposeProc(Widget label, XEvent* event, Region r
 {
     if (!x11::isLive(label))
         return;
+    clearAcceleratorText(label);
     saveExposeProc(label, event, region);
     if (l_VYRDlgWidgetExpose* painter = fromWidget(label))
         painter->Paint();

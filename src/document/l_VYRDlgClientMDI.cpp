@@ -167,6 +167,8 @@ void l_VYRDlgClientMDI::setDialogShown(l_VYRDlgDialog* dialog, bool shown)
         return;
     const KeepAlive acrossCallbacks(*document);
     x11::setManaged(child->frame, shown);
+    // Palettes that were torn off in the child come and go with it.
+    document->ToolBarChanged();
     if (shown) {
         std::erase(hiddenChildren, child);
         children.push_back(child);

@@ -42,6 +42,7 @@ l_VYRDlgDocument::~l_VYRDlgDocument()
     bindings.clear();
     if (theApplication())
         theApplication()->RemoveWindow(this);
+    releaseToolBars();
     mdiClient.reset();
 }
 

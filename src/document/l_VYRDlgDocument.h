@@ -158,6 +158,7 @@ private:
     void placeToolBar(l_VYRDlgToolBar& toolBar);
     bool isWithinReach(l_VYRDlgToolBar& toolBar) const;
     void hideFloatingFrames();
+    void releaseToolBars();
     bool IconBoxToolbarBelongingToAContextToolBar(const l_VYRDlgToolBar& toolBar) const;
     void saveContextPositions();
     void enterContext();

@@ -44,6 +44,13 @@ void l_VYRDlgDocument::removeToolBar(l_VYRDlgToolBar* toolBar)
     ToolBarChanged();
 }
 
+/// Those that are left at the end are palettes whose icon boxes have just moved to another window.
+void l_VYRDlgDocument::releaseToolBars()
+{
+    for (l_VYRDlgToolBar* toolBar : std::exchange(toolBars, {}))
+        toolBar->followFather();
+}
+
 void l_VYRDlgDocument::forEachToolBar(const std::function<void(l_VYRDlgToolBar&)>& visit)
 {
     for (l_VYRDlgToolBar* toolBar : std::vector(toolBars)) {

@@ -55,6 +55,13 @@ void pressDefaultButton(l_VYRDlgDialog& panel)
             panel.Advise(notification);
 }
 
+/// The replay of the bar's own step commits the fields, so a capture must not record them as well.
+void commit(l_VYRDialog& field, int)
+{
+    const ScopedValue unrecorded(field.noSaveState, true);
+    field.ActivateInput(nullptr);
+}
+
 void runAction(Widget line, const char* what, void (l_VYRDlgStatusBar::*action)())
 {
     auto* bar = dynamic_cast<l_VYRDlgStatusBar*>(l_VYRDialog::fromWidget(line));
@@ -303,7 +310,7 @@ l_VYRDlgDialog* l_VYRDlgStatusBar::commitFields()
     if (auto* envelope = envelopeOf<VYRDlgDialog>(panel))
         envelope->PowerInputBeginTransaction();
     if (panel == GetPowerInputFocus())
-        forEachField([](l_VYRDialog& field, int) { field.ActivateInput(nullptr); });
+        forEachField(commit);
     if (auto* envelope = envelopeOf<VYRDlgDialog>(panel))
         envelope->PowerInputEndTransaction();
     return panel == GetPowerInputFocus() ? panel : nullptr;

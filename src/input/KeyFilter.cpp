@@ -85,6 +85,9 @@ struct Key {
     {
         redirected = true;
         SetFocus(event.display, target);
+        // An editor in another window restores its selection when it hears of the focus: that has to precede the key.
+        for (XEvent change; XCheckMaskEvent(event.display, FocusChangeMask, &change);)
+            XtDispatchEvent(&change);
         if (x11::isLive(target) && XtIsRealized(target))
             event.window = XtWindowOfObject(target);
     }

@@ -125,6 +125,8 @@ void l_VYRDlgIconBox::update(unsigned long flags)
     if (!built)
         return;
     const KeepAlive keep(*this);
+    if (palette)
+        palette->followFather();
     if (takeDirty(Dirty::Children) || (flags & Dirty::Children)) {
         if (palette)
             palette->iconsPerRow = iconsPerRow;

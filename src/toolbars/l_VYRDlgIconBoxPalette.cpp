@@ -173,6 +173,8 @@ bool l_VYRDlgIconBox::openPalette(BPoint pointer)
 {
     const KeepAlive keep(*palette);
     l_VYRDlgToolBar& toolBar = *palette;
+    // The box is not told when a frame around it moves to another window.
+    update(0);
     toolBar.dockContext.tornOff = false;
     toolBar.dockContext.floatAlignment = GetLayoutDirection() == VYRDlgIconBoxHorizontal ? Align::Top : Align::Left;
     toolBar.SetDockState(VYRDlgDockNone);

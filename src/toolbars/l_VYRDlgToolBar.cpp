@@ -72,6 +72,25 @@ void l_VYRDlgToolBar::leaveDockBars()
             documentWindow->GetControlBar(edge.id)->RemoveRef(this, true);
 }
 
+void l_VYRDlgToolBar::followFather()
+{
+    auto* above = static_cast<l_VYRDlgDocument*>(GetDocumentWindow());
+    if (above && above->dying)
+        above = nullptr;
+    if (above == documentWindow || dying)
+        return;
+    leaveDockBars();
+    if (l_VYRDlgDocument* former = std::exchange(documentWindow, above))
+        former->removeToolBar(this);
+    if (above)
+        above->addToolBar(this);
+    dockContext.tornOff = false;
+    dockState = VYRDlgDockNone;
+    UnBuild();
+    if (father)
+        father->invalidate(Dirty::Children);
+}
+
 void l_VYRDlgToolBar::tellDocument()
 {
     if (documentWindow)
@@ -84,6 +103,8 @@ void l_VYRDlgToolBar::Build()
 {
     if (father && beginBuild()) {
         leaveDockBars();
+        // It may hang under a window that the icon box has left.
+        floatingFrame.reset();
         orientationFlag = dockState & (horizontalEdges | VYRDlgDockFloating);
         createWidget();
         markDirty(Dirty::Children);

@@ -59,6 +59,8 @@ public:
     /// The floating frame, while the tool bar is in it.
     l_VYRDlgFloatingFrame* heldAfloat() const;
     void dockBarChanged();
+    /// For a palette whose icon box may have moved: joins the document that is above it now, and is built anew there.
+    void followFather();
 
     // Requests that only the immersive look acts on.
     void ForceDedockForY6();

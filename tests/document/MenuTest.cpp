@@ -252,6 +252,23 @@ TEST_F(Menu, MayBeDeletedByItsItemOrWhileOpenAndLeavesNothing)
     }
 }
 
+TEST_F(Menu, DrawsNoAcceleratorTextOverItself)
+{
+    auto& menu = submenu("View");
+    auto& item = entry(menu, "Fit");
+    item.SetAcceleratorString("F5");
+    auto& grid = entry<VYRDlgCheckItem>(menu, "Grid");
+    grid.SetAcceleratorString("Ctrl+G");
+    show(document());
+    user.click(cascadeOf(menu));
+    screenshot("accelerators");
+    const Picture opened(paneOf(menu));
+    for (VYRDialog* each : std::initializer_list<VYRDialog*>{&item, &grid})
+        XClearArea(display(), XtWindow(Thing(each).widget), 0, 0, 0, 0, True);
+    settle();
+    EXPECT_EQ(Picture(paneOf(menu)), opened);
+}
+
 TEST_F(Menu, AcceleratorsWorkUnopenedUnlessTheMenuIsDisabled)
 {
     auto& menu = submenu("View");

@@ -1,9 +1,11 @@
 #include "rig/DialogTest.h"
 
 #include "VYRDlgDocument.h"
+#include "VYRDlgEditor.h"
 #include "VYRDlgExternalShell.h"
 #include "VYRDlgPushButton.h"
 #include "core/l_VYRDialog.h"
+#include "document/MenuTest.h"
 #include "x11/Memory.h"
 
 using namespace rig;
@@ -104,8 +106,27 @@ TEST_F(Embedded, FillsTheLentWindowAndTakesClicksAndKeys)
     user.moveTo(areaOf(connection, host.lent).at(300, 200));
     user.key("space");
     EXPECT_EQ(sentBy(*first), (Names{"PushBActivate", "PushBActivate"}));
-    user.key("Tab");
-    EXPECT_NE(XmGetFocusWidget(shellOf(first)), Thing(first).widget);
+
+    // The buttons form one stop for the Tab key.
+    auto& editor = *new VYRDlgEditor(document, "editor");
+    settle();
+    user.type("\tab");
+    EXPECT_EQ(textOf(editor), "ab");
+}
+
+TEST_F(Embedded, DropsItsMenusUnderTheirButtonsAfterTheHostHasMoved)
+{
+    auto& menu = entry<VYRDlgSubMenu>(*new VYRDlgBarMenu(document, "bar"), "File");
+    auto& save = entry(menu, "Save");
+    for (const int offset : {300, 500}) {
+        XMoveWindow(connection, host.top, offset, offset);
+        sync();
+        user.click(cascadeOf(menu));
+        const Area button = areaOf(cascadeOf(menu));
+        EXPECT_EQ(areaOf(paneOf(menu)).at(0, 0), button.at(0, button.height));
+        user.click(save);
+        EXPECT_EQ(sentBy(save), Names{"MenuIActivate"});
+    }
 }
 
 TEST_F(Embedded, MovesToAnotherHostWithTheDialogsThatWereShown)

@@ -361,7 +361,7 @@ TEST_F(StatusBar, ReplaysItsLineAndRecordsNoPassword)
             on(*panel.width, panel.width->GetEditModifyNotification(), [&] { widths.push_back(panel.committed()[0]); });
         },
         [&] {
-            EXPECT_THAT(widths, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("10")));
+            EXPECT_THAT(widths, testing::ElementsAre("10"));
             EXPECT_EQ(panel.committed(), (Names{"10", "20"}));
             EXPECT_EQ(sentBy(*panel.dialog), Names{"DiaOK"});
         },

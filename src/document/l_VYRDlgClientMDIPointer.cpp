@@ -17,13 +17,6 @@ using mdi::Sector;
 
 constexpr int outlineWidth = 2;
 
-BRect onScreen(Widget widget)
-{
-    Position x = 0, y = 0;
-    XtTranslateCoords(widget, 0, 0, &x, &y);
-    return rectAt({x, y}, x11::sizeOf(widget));
-}
-
 /// None for what is not the border.
 Cursor resizeCursor(Display* display, Sector sector)
 {
@@ -52,7 +45,7 @@ void l_VYRDlgClientMDI::localActions(const Child& child, const XEvent& event)
 /// A minimised frame is all title bar.
 Sector l_VYRDlgClientMDI::getSector(const ChildMDI& child, BPoint point) const
 {
-    const Sector sector = maximized ? Sector::Outside : mdi::sectorAt(point, onScreen(child.frame), titleHeight);
+    const Sector sector = maximized ? Sector::Outside : mdi::sectorAt(point, screenRectOf(child.frame), titleHeight);
     return child.minimized && sector < Sector::Title ? Sector::Title : sector;
 }
 
@@ -67,7 +60,8 @@ void l_VYRDlgClientMDI::setCursor(ChildMDI& child, Sector sector)
 void l_VYRDlgClientMDI::buttonPress(const Child& child, const XButtonEvent& press)
 {
     const BPoint point{press.x_root, press.y_root};
-    const bool onButton = touches(onScreen(child->menuButton), point) || touches(onScreen(child->buttonBox), point);
+    const bool onButton =
+        touches(screenRectOf(child->menuButton), point) || touches(screenRectOf(child->buttonBox), point);
     const Sector sector = onButton || press.button != Button1 ? Sector::Inside : getSector(*child, point);
     child->pressPoint = sector < Sector::Inside ? std::optional(point) : std::nullopt;
 
@@ -102,7 +96,7 @@ void l_VYRDlgClientMDI::enterGrabLoop(ChildMDI& child, BPoint start, BPoint poin
     if (sector >= Sector::Inside)
         return;
     Display* display = XtDisplayOfObject(workArea);
-    const BRect area = onScreen(workArea), before = onScreen(child.frame);
+    const BRect area = screenRectOf(workArea), before = screenRectOf(child.frame);
     BRect outline = before;
 
     PointerTracker tracker(child.frame,

@@ -1,6 +1,7 @@
 #include "menus/Entry.h"
 
 #include "core/Look.h"
+#include "x11/Painter.h"
 #include "x11/String.h"
 
 namespace {
@@ -35,20 +36,13 @@ void EntryIcon::load(Widget entry, const VYRString& name)
     const auto title = x11::String::adopt(x11::get<XmString>(entry, XmNlabelString));
     if (const int excess = icon.height - XmStringHeight(x11::get<XmRenderTable>(entry, XmNfontList), title); excess > 0)
         x11::set(entry, XmNmarginTop, excess / 2, XmNmarginBottom, excess / 2);
-    if (XtIsRealized(entry))
-        XClearArea(XtDisplay(entry), XtWindow(entry), 0, 0, 0, 0, True);
+    x11::repaint(entry);
 }
 
 void EntryIcon::paint(Widget entry) const
 {
     if (!icon || !entry || !XtIsRealized(entry))
         return;
-    const Pixmap pixmap = XtIsSensitive(entry) ? icon.normal : icon.disabled;
-    if (!pixmap)
-        return;
-    XGCValues values{};
-    values.function = GXcopy;
-    GC context = XtGetGC(entry, GCFunction | GCGraphicsExposures, &values);
-    XCopyArea(XtDisplay(entry), pixmap, XtWindow(entry), context, 0, 0, icon.width, icon.height, iconInset, iconInset);
-    XtReleaseGC(entry, context);
+    x11::Painter(entry).copy(XtIsSensitive(entry) ? icon.normal : icon.disabled, {icon.width, icon.height},
+                             {iconInset, iconInset});
 }

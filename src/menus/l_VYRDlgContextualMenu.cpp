@@ -34,8 +34,8 @@ void forEachListedMenu(Visit visit)
 
 void emptyPane(Widget pane)
 {
-    const auto first = x11::get<WidgetList>(pane, XmNchildren);
-    std::vector<Widget> entries(first, first + x11::get<Cardinal>(pane, XmNnumChildren));
+    const auto children = x11::childrenOf(pane);
+    std::vector<Widget> entries(children.begin(), children.end());
     // The next pop-up may come before they are destroyed.
     XtUnmanageChildren(entries.data(), entries.size());
     for (const Widget entry : entries) {

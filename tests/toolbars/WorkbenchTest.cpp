@@ -160,11 +160,16 @@ TEST_F(Workbench, AnIconBoxOutlivesTheDocumentThatItLeft)
 
     group.Reparent(&other);
     group.SetGridConstraints(1, 0, 1, 1, VYRDlgGridConstraints().justification);
+    settle();
+    tearOff(carried);
+    EXPECT_EQ(XtParent(shellOf(childOf(carried, 0))), find(other, "otherCa"));
+
     moved.Reparent(new VYRDlgToolBar(&other, "bar"));
     delete window;
     settle();
     for (VYRDlgIconBox* box : {&carried, &moved}) {
-        tearOff(*box);
+        if (box == &moved)
+            tearOff(moved);
         user.click(childOf(*box, 2));
         EXPECT_EQ(box->GetSelect(), 2);
         EXPECT_TRUE(isShown(childOf(*box, 2)));

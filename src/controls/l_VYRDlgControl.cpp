@@ -23,7 +23,6 @@ namespace {
 const ActionBinding motionAction{Action::Motion, l_VYRDlgControl::MotionCB};
 
 constexpr int mostDigits = 15;
-constexpr int dragDistance = 10;
 
 struct Substitution {
     VYRUnicodeString value, placeholder;
@@ -159,8 +158,7 @@ void l_VYRDlgControl::allowDragStart(Widget source)
     // A "<Btn1Motion>" translation would never fire on a button: Xt drops motion while it waits for the rest of one of
     // Motif's click sequences.
     bindings.onEvent(source, Button1MotionMask, this, &l_VYRDlgControl::Motion);
-    // Otherwise a later click that jitters would be measured from where this press began.
-    bindings.onEvent(source, ButtonPressMask, [this] { dragOrigin.reset(); });
+    bindings.onEvent(source, ButtonPressMask, [this](XEvent* press) { dragGesture.begin(press->xbutton); });
 }
 
 void l_VYRDlgControl::MotionCB(Widget source, XEvent* event, String*, Cardinal*)
@@ -171,36 +169,7 @@ void l_VYRDlgControl::MotionCB(Widget source, XEvent* event, String*, Cardinal*)
 
 void l_VYRDlgControl::Motion(XEvent* event)
 {
-    Advise(startDrag(event));
-}
-
-VYRDlgDragNotification* l_VYRDlgControl::startDrag(XEvent* motion)
-{
-    return startDrag(motion, dragOrigin, widget, GetAPIObject());
-}
-
-VYRDlgDragNotification* l_VYRDlgControl::startDrag(XEvent* motion, std::optional<BPoint>& origin, Widget start,
-                                                   VYRDialog* dragged)
-{
-    if (!motion || motion->type != MotionNotify)
-        return nullptr;
-    const BPoint pointer{motion->xmotion.x_root, motion->xmotion.y_root};
-    if (!origin)
-        origin = pointer;
-    const long dx = pointer.x - origin->x, dy = pointer.y - origin->y;
-    if (dx * dx + dy * dy < dragDistance * dragDistance)
-        return nullptr;
-
-    origin.reset();
-    VYRDlgDragNotification* notification = sharedNotification<VYRDlgDragButtonNotification>();
-    if (dragStartWidget || !notification || !dragged)
-        return nullptr;
-    dragStartWidget = start;
-    notification->SourceDialog = notification->TargetDialog = dragged;
-    notification->x = notification->y = 0;
-    notification->PossibleEffects = notification->CurrentEffect = DROPEFFECT_NONE;
-    notification->KeyModifier = VYRDlgDragLeftButton;
-    return notification;
+    Advise(dragGesture.follow(event, widget, GetAPIObject()));
 }
 
 void l_VYRDlgControl::ChangeCaptureString(VYRUnicodeString& text)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "VYRDlgUnits.h"
+#include "controls/DragGesture.h"
 #include "core/l_VYRDialog.h"
 #include "x11/Resources.h"
 
 #include <string>
-
-class VYRDlgDragNotification;
 
 namespace Dirty {
 /// Unit, precision or magnitude. As a flag of a global update: the application has changed a current unit.
@@ -40,9 +39,6 @@ public:
     /// send the drag-button notification.
     virtual void Motion(XEvent* event);
     static void MotionCB(Widget source, XEvent* event, String*, Cardinal*);
-    /// startDrag for what is no control. `origin` is the caller's, who resets it at each press.
-    static VYRDlgDragNotification* startDrag(XEvent* motion, std::optional<BPoint>& origin, Widget start,
-                                             VYRDialog* dragged);
 
     // The unit table, indexed by Unit. What is shown is (SI value + addend) * multiplier.
     static const char* const _unitSymb[VYRDlgUnits::UnitCount];
@@ -101,15 +97,11 @@ protected:
 
     /// Has Motion called for a widget that this letter stands behind.
     void allowDragStart(Widget source);
-    /// Follows the motion of a press. Once it has gone far enough, and no drag is under way, notes the main widget as
-    /// the drag's start and answers the filled drag-button notification for the caller to send; else null.
-    VYRDlgDragNotification* startDrag(XEvent* motion);
 
     Unit unit = VYRDlgUnits::Number;
     Magnitude magnitude = VYRDlgUnits::NoMagnitude;
     int precision = 5;
     /// A printf format for the number and the unit's symbol.
     std::string valueFormat = "%.5g %s";
-    /// On the root window. startDrag takes the first motion for it, unless it is set.
-    std::optional<BPoint> dragOrigin;
+    DragGesture dragGesture;
 };

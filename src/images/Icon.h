@@ -4,6 +4,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <optional>
+
 /// A named icon as letters that paint it themselves need it. The pixmaps belong to the cache.
 struct Icon {
     Pixmap normal = None, disabled = None;
@@ -22,3 +24,5 @@ DlgVisual applicationVisual();
 /// The widget's depth and colormap with the visual of its shell.
 DlgVisual visualOf(Widget widget);
 DlgRGB rgbOf(const DlgVisual& visual, Pixel pixel);
+/// Nothing without a display, or when the colormap is full.
+std::optional<Pixel> allocateColour(const DlgVisual& visual, DlgRGB colour);

@@ -1,5 +1,6 @@
 #include "images/l_VYRDlgBmp.h"
 
+#include "images/Icon.h"
 #include "x11/Handles.h"
 #include "x11/Memory.h"
 
@@ -82,6 +83,15 @@ bool isDark(const KBITMAP& image, int x, int row)
 
 } // namespace
 
+std::optional<Pixel> allocateColour(const DlgVisual& visual, DlgRGB colour)
+{
+    const auto widen = [](int component) { return static_cast<unsigned short>(component * 65535 >> 8); };
+    XColor wanted{0, widen(colour.red), widen(colour.green), widen(colour.blue), DoRed | DoGreen | DoBlue, 0};
+    if (visual.display && XAllocColor(visual.display, visual.colormap, &wanted))
+        return wanted.pixel;
+    return std::nullopt;
+}
+
 unsigned long l_VYRDlgBmp::AllocPixelValue(const DlgVisual& visual, DlgRGB colour)
 {
     if (visual.depth > 16) {
@@ -90,10 +100,8 @@ unsigned long l_VYRDlgBmp::AllocPixelValue(const DlgVisual& visual, DlgRGB colou
         return colour.red << 16 | colour.green << 8 | colour.blue;
     }
 
-    const auto widen = [](int component) { return static_cast<unsigned short>(component * 65535 >> 8); };
-    XColor wanted{0, widen(colour.red), widen(colour.green), widen(colour.blue), DoRed | DoGreen | DoBlue, 0};
-    if (XAllocColor(visual.display, visual.colormap, &wanted))
-        return wanted.pixel;
+    if (const auto pixel = allocateColour(visual, colour))
+        return *pixel;
     Screen* screen = DefaultScreenOfDisplay(visual.display);
     const bool dark = Brightness(colour.red, colour.green, colour.blue) < ColorThreshold;
     return dark ? BlackPixelOfScreen(screen) : WhitePixelOfScreen(screen);

@@ -86,7 +86,6 @@ void l_VYRDlgIconBox::Build()
 {
     if (father && beginBuild()) {
         inToolbar = fatherIs(Kind::ToolBar);
-        motionStart.reset();
         createButton();
         rect.width = rect.height = unmeasured;
         ownHelp = !help.IsNull() || !shortHelp.IsNull() || !longHelp.IsNull();
@@ -272,7 +271,6 @@ int l_VYRDlgIconBox::selectName(const VYRString& memberName, int notify)
 
 void l_VYRDlgIconBox::SetSelect(Widget button, int notify)
 {
-    motionStart.reset();
     if (const l_VYRDialog* member = fromWidget(button); member && palette)
         selectIndex(palette->children.getPosition(member), notify);
 }
@@ -317,7 +315,6 @@ void l_VYRDlgIconBox::run(l_VYRDialog& member, XEvent* event)
 
 void l_VYRDlgIconBox::buttnPressed(XmAnyCallbackStruct* call)
 {
-    motionStart.reset();
     // A toggle has just flipped itself, whatever the member is going to do.
     if (!inToolbar)
         invalidate(IconStateDirty);
@@ -355,7 +352,7 @@ void l_VYRDlgIconBox::MotionCB(Widget source, XEvent* event, String*, Cardinal*)
 void l_VYRDlgIconBox::Motion(XEvent* event)
 {
     if (l_VYRDialog* button = GetSelectedButton())
-        button->Advise(l_VYRDlgControl::startDrag(event, motionStart, widget, button->GetAPIObject()));
+        button->Advise(dragGesture.follow(event, widget, button->GetAPIObject()));
 }
 
 // ---- Capture and replay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/DragGesture.h"
 #include "core/l_VYRDlgBox.h"
 #include "x11/Grab.h"
 
@@ -95,5 +96,5 @@ private:
     /// Held while the palette is popped up.
     x11::Grab grab;
     bool pressReachedButton = false;
-    std::optional<BPoint> motionStart;
+    DragGesture dragGesture;
 };

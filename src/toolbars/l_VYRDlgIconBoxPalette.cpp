@@ -159,7 +159,7 @@ void l_VYRDlgIconBox::popup(Widget, XEvent* event, Boolean* continueDispatch)
     else if (event->type != LeaveNotify)
         *continueDispatch = !opens && (usable || inZone);
     if (event->type == ButtonPress)
-        motionStart.reset();
+        dragGesture.begin(event->xbutton);
     if (!opens)
         return;
 

@@ -185,7 +185,7 @@ void l_VYRDlgPushButton::ExecuteAccelerator(const char*)
 
 void l_VYRDlgPushButton::Motion(XEvent* event)
 {
-    if (VYRNotification* notification = startDrag(event))
+    if (VYRNotification* notification = dragGesture.follow(event, widget, GetAPIObject()))
         send(notification);
 }
 

@@ -39,11 +39,8 @@ void drawRaisedFrame(Widget widget)
 
 void l_VYRDlgPushButton::SetColor(unsigned char red, unsigned char green, unsigned char blue)
 {
-    const DlgVisual visual = applicationVisual();
-    const auto widen = [](int component) { return static_cast<unsigned short>(component * 65535 / 256); };
-    XColor colour{0, widen(red), widen(green), widen(blue), DoRed | DoGreen | DoBlue, 0};
-    if (visual.display && XAllocColor(visual.display, visual.colormap, &colour))
-        swatch = colour.pixel;
+    if (const auto pixel = allocateColour(applicationVisual(), {red, green, blue}))
+        swatch = pixel;
 }
 
 void l_VYRDlgPushButton::Paint()

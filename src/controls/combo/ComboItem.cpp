@@ -39,11 +39,8 @@ Picture twoTone(const DlgVisual& visual, std::vector<char> bits, BSize size)
 
 Picture swatch(const DlgVisual& visual, DlgRGB rgb, BSize size)
 {
-    const auto widen = [](int component) { return static_cast<unsigned short>(component * 65535 >> 8); };
-    XColor colour{0, widen(rgb.red), widen(rgb.green), widen(rgb.blue), DoRed | DoGreen | DoBlue, 0};
     XGCValues values{};
-    values.foreground =
-        XAllocColor(visual.display, visual.colormap, &colour) ? colour.pixel : GlobalXResources.editorForeground;
+    values.foreground = allocateColour(visual, rgb).value_or(GlobalXResources.editorForeground);
     values.graphics_exposures = False;
 
     auto pixmap =

@@ -1,9 +1,16 @@
 #include "controls/lists/ListRecord.h"
 
+#include "controls/l_VYRDlgControl.h"
 #include "core/Record.h"
 #include "core/l_VYRDialog.h"
 
 #include <cstdio>
+
+void listRecord::writeText(VYRMarshal& stream, VYRUnicodeString text)
+{
+    l_VYRDlgControl::ChangeCaptureString(text);
+    stream.WriteText(text);
+}
 
 void listRecord::printIdentity(const char* kind, const l_VYRDialog& control)
 {

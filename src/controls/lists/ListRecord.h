@@ -1,9 +1,14 @@
 #pragma once
 
+class VYRMarshal;
+class VYRUnicodeString;
 class l_VYRDialog;
 
-/// What combos and lists print when a replay cannot find a recorded line.
+/// How combos and lists record a line, and what they print when a replay cannot find it.
 namespace listRecord {
+
+/// With placeholders for what differs from run to run.
+void writeText(VYRMarshal& stream, VYRUnicodeString text);
 
 /// Names the control, as a "Combo" for instance, and its fathers.
 void printIdentity(const char* kind, const l_VYRDialog& control);

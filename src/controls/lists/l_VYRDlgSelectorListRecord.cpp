@@ -17,12 +17,6 @@ bool isRecordedByList(VYRNotification* notification)
         notification);
 }
 
-void writeLine(VYRMarshal& stream, VYRUnicodeString text)
-{
-    l_VYRDlgControl::ChangeCaptureString(text);
-    stream.WriteText(text);
-}
-
 } // namespace
 
 void SortieSelectorList(int rc)
@@ -42,11 +36,11 @@ int l_VYRDlgSelectorList::SaveState(VYRNotification* notification, VYRMarshal& s
         if (DragRecord::canWrite(*drag))
             DragRecord::write(stream, *drag);
         if (lineRules::has(lines, contextualLine))
-            writeLine(stream, lines[contextualLine].text);
+            listRecord::writeText(stream, lines[contextualLine].text);
     } else if (record::is<VYRDlgListSelectNotification>(notification)) {
         stream << selectedCount;
         for (const int line : selectedLines(selectedCount))
-            writeLine(stream, lines[line].text);
+            listRecord::writeText(stream, lines[line].text);
     } else {
         stream << 0;
     }

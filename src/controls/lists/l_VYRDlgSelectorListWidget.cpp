@@ -174,15 +174,14 @@ void l_VYRDlgSelectorList::notePress(XEvent* press)
     const XButtonEvent& button = press->xbutton;
     if (button.button != Button1)
         return;
-    dragOrigin = BPoint{button.x_root, button.y_root};
+    dragGesture.begin(button, DragGesture::From::Press);
     pressedLine = lineAt(button.x, button.y, button.window);
 }
 
 void l_VYRDlgSelectorList::Motion(XEvent* event)
 {
     XtCallActionProc(list, "ListButtonMotion", event, nullptr, 0);
-    // Only a press sets the origin, so each press starts one drag at most.
-    VYRNotification* notification = dragOrigin ? startDrag(event, dragOrigin, list, GetAPIObject()) : nullptr;
+    VYRNotification* notification = dragGesture.follow(event, list, GetAPIObject());
     if (!notification)
         return;
     if (pressedLine != noLine)
@@ -192,7 +191,7 @@ void l_VYRDlgSelectorList::Motion(XEvent* event)
 
 void l_VYRDlgSelectorList::takeSelectionOfList()
 {
-    dragOrigin.reset();
+    dragGesture.end();
     unselectAll();
     for (const int line : motifList::selectedLines(list))
         select(line);

@@ -245,6 +245,8 @@ void MultiListModel::adoptOrder(const MultiListModel& other)
     if (other.sortedBy != none)
         sortedBy = 0;
     setOrder(other.order);
+    // A partner that is not sorted must not undo the sorting of this one.
+    orderIsStale = other.sortedBy == none && sortedBy != none;
 }
 
 void MultiListModel::setOrder(std::vector<int> lines)

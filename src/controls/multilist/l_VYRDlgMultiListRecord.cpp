@@ -3,6 +3,7 @@
 #include "controls/multilist/l_VYRDlgMultiList.h"
 
 #include "VYRRecord.h"
+#include "controls/lists/ListRecord.h"
 #include "core/Record.h"
 #include "core/l_VYRDlgStatic.h"
 
@@ -27,12 +28,6 @@ constexpr int originShift = 24, markShift = 16;
 bool isRecorded(VYRNotification* notification)
 {
     return record::is<Select, Activate, ColumnActivate, CellModify, ContextualLine>(notification);
-}
-
-void writeText(VYRMarshal& stream, VYRUnicodeString text)
-{
-    l_VYRDlgControl::ChangeCaptureString(text);
-    stream.WriteText(text);
 }
 
 /// Finds the first of the lines that agree with a row of texts in the most leading columns.
@@ -68,10 +63,8 @@ private:
 
 int l_VYRDlgMultiList::SaveState(VYRNotification* notification, VYRMarshal& stream)
 {
-    if (noSaveState)
+    if (noSaveState || !isRecorded(notification))
         return VYRRecordResult::NotSaved;
-    if (!isRecorded(notification))
-        return l_VYRDlgControl::SaveState(notification, stream);
 
     SaveStyle(stream, IsA(), style);
     if (record::is<Select>(notification)) {
@@ -82,7 +75,8 @@ int l_VYRDlgMultiList::SaveState(VYRNotification* notification, VYRMarshal& stre
         stream << layoutVersion << selectedColumn << model.sortColumn();
     } else if (record::is<CellModify>(notification)) {
         stream << modified.column << modified.line;
-        writeText(stream, model.hasColumn(modified.column) ? model.column(modified.column).text(modified.line) : "");
+        listRecord::writeText(
+            stream, model.hasColumn(modified.column) ? model.column(modified.column).text(modified.line) : "");
     } else {
         stream << layoutVersion << contextual.line + 1 << contextual.column + 1;
     }
@@ -103,13 +97,13 @@ void l_VYRDlgMultiList::saveSelection(VYRMarshal& stream)
     stream << static_cast<int>(columns.size());
     for (const int line : model.selectedLines())
         for (const int column : columns)
-            writeText(stream, model.column(column).text(line));
+            listRecord::writeText(stream, model.column(column).text(line));
 }
 
 int l_VYRDlgMultiList::RestoreState(VYRNotification* notification, VYRMarshal& stream)
 {
     if (!isRecorded(notification))
-        return l_VYRDlgControl::RestoreState(notification, stream);
+        return VYRRecordResult::NotRestored;
     if (!beginRestore(stream))
         return VYRRecordResult::Done;
 
@@ -252,11 +246,7 @@ void l_VYRDlgMultiList::LineNotFoundOnReplay(const std::vector<VYRUnicodeString>
     for (const VYRUnicodeString& text : recorded)
         std::printf("%s|", text.ConvertToChar());
     std::printf("\n/REPLAY/ RestoreState was not found in the list while replaying. Aborting...\n");
-    std::printf("/REPLAY/ RestoreState I am a MultiList, my name is %s\n", name.CastToCharPtr());
-    std::printf("/REPLAY/ RestoreState My path : %s", name.CastToCharPtr());
-    for (const l_VYRDialog* ancestor = father; ancestor; ancestor = ancestor->father)
-        std::printf("->%s", ancestor->name.CastToCharPtr());
-    std::printf("\n");
+    listRecord::printIdentity("MultiList", *this);
 
     if (dumpedLineCount > mostDumpedLines)
         std::printf("Multilist contents (first 100 lines out of %d) \n", dumpedLineCount);

@@ -3,20 +3,13 @@
 #include "controls/multilist/l_VYRDlgMultiList.h"
 
 #include "x11/Geometry.h"
+#include "x11/Painter.h"
 
 #include <X11/cursorfont.h>
 
 namespace {
 
 constexpr int narrowestColumn = 10;
-
-/// The server keeps a cursor for as long as a window has it, and shows it throughout a drag that began there.
-void showCrosshair(Widget separator)
-{
-    Display* display = XtDisplay(separator);
-    const x11::OwnedCursor crosshair(display, XCreateFontCursor(display, XC_crosshair));
-    XDefineCursor(display, XtWindow(separator), crosshair);
-}
 
 } // namespace
 
@@ -33,7 +26,7 @@ void l_VYRDlgMultiList::resizeColumn(Widget separator, XEvent* event)
         return;
 
     if (event->type == EnterNotify) {
-        showCrosshair(separator);
+        x11::defineCursor(separator, x11::fontCursor(XtDisplay(separator), XC_crosshair));
     } else if (isPress) {
         HandleColumnResize(column, event->xbutton.x, ResizeStep::Start);
     } else if (separatorDrag && event->type == MotionNotify) {

@@ -70,6 +70,11 @@ TEST_F(PushButton, StartsOneDragAfterTenPixelsOfOnePress)
         EXPECT_EQ(sentBy(button), Names{"PushBActivate"}) << from;
     }
     pressAndMove(0, 10);
+    user.glideTo(start.movedBy(90, 0));
+    EXPECT_EQ(sentBy(button), Names{"DragButton"});
+    user.release();
+    sentBy(button);
+    pressAndMove(0, 10);
     EXPECT_EQ(sentBy(button), Names{"DragButton"});
     user.release();
 }

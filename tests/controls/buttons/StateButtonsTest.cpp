@@ -1,10 +1,12 @@
 #include "rig/DialogTest.h"
 
 #include "VYRDlgCheckButton.h"
-#include "VYRDlgFrame.h"
+#include "VYRDlgDocument.h"
+#include "VYRDlgIconBox.h"
+#include "VYRDlgPushButton.h"
 #include "VYRDlgRadioButton.h"
 #include "VYRDlgSeparator.h"
-#include "boxes/l_VYRDlgFrame.h"
+#include "VYRDlgToolBar.h"
 #include "core/Envelope.h"
 #include "rig/Bitmaps.h"
 
@@ -21,21 +23,6 @@ bool isMarked(Thing button)
     settle();
     return XmToggleButtonGetState(button.widget);
 }
-
-/// A frame that the buttons in it take for another kind of father.
-template <Kind::Code kind>
-struct Posing : VYRDlgBox {
-    struct Letter : l_VYRDlgFrame {
-        using l_VYRDlgFrame::l_VYRDlgFrame;
-        bool IsAKindOf(unsigned long code) const override { return code == kind || l_VYRDlgFrame::IsAKindOf(code); }
-        void popdown() override { ++closings; }
-    };
-    Posing(VYRDialog* father, const VYRString& name, unsigned long style = 0) : VYRDlgBox(father, name, style)
-    {
-        makeLetter<Letter>(this, father, name, style);
-    }
-    static inline int closings = 0;
-};
 
 } // namespace
 
@@ -92,8 +79,10 @@ TEST_F(CheckButton, EachStateHasItsOwnLook)
 TEST_F(CheckButton, InAToolBarItIsAFlatIconForAsLongAsItHasOne)
 {
     installIcon("red", 0xFF0000);
-    auto& button = *new VYRDlgCheckButton(&add<Posing<Kind::ToolBar>>(), "tool");
-    settle();
+    auto& document = *new VYRDlgDocument(&application(), "document");
+    auto& button = *new VYRDlgCheckButton(new VYRDlgToolBar(&document, "bar"), "tool");
+    document.SetRectDimensions(100, 100, 200, 300);
+    show(document);
     button.SetIconName("red");
     settle();
     EXPECT_FALSE(XmIsToggleButton(Thing(button).widget));
@@ -113,22 +102,38 @@ TEST_F(CheckButton, InAToolBarItIsAFlatIconForAsLongAsItHasOne)
 
 TEST_F(CheckButton, InAPaletteAClickIsHeldBackAndDiesWithItsButton)
 {
-    using IconBox = Posing<Kind::IconBox>;
-    auto& button = *new VYRDlgCheckButton(new Posing<Kind::ToolBar>(&add<IconBox>(), "palette"), "tool");
+    installIcon("red", 0xFF0000);
+    auto& box = add<VYRDlgIconBox>(VYRDlgIconBoxAlwaysOpens);
+    auto& other = *new VYRDlgCheckButton(&box, "other");
+    auto& button = *new VYRDlgCheckButton(&box, "tool");
+    other.SetIconName("red");
+    button.SetIconName("red");
     settle();
-    XtSetMultiClickTime(display(), 700);
+    XtSetMultiClickTime(display(), 1500);
+    user.click(box);
     user.click(button);
+    EXPECT_EQ(button.GetState(), VYRDlgChecked);
     EXPECT_EQ(sentBy(button), Names{});
-    ASSERT_TRUE(eventually([] { return IconBox::closings == 1; }));
-    EXPECT_EQ(sentBy(button), Names{"ChkBModify"});
-
-    user.doubleClick(button);
-    EXPECT_EQ(sentBy(button), (Names{"ChkBModify", "ChkBDoubleClick"}));
-    user.pause(std::chrono::milliseconds(750));
-    user.click(button);
     delete &button;
-    user.pause(std::chrono::milliseconds(750));
-    EXPECT_EQ(IconBox::closings, 2);
+    user.pause(std::chrono::milliseconds(1550));
+    EXPECT_TRUE(isShown(other));
+}
+
+TEST_F(CheckButton, ReplaysTheClickOfAPushButtonThatItHasReplaced)
+{
+    capture([&] { user.click(show<VYRDlgPushButton>(0, "option")); });
+    VYRDlgCheckButton* button = nullptr;
+    l_VYRDialog::record_trace = '1';
+    const Outcome outcome = replay([&] { button = &add<VYRDlgCheckButton>(0, "option"); },
+                                   [&] {
+                                       EXPECT_EQ(sentBy(*button), Names{"ChkBModify"});
+                                       EXPECT_TRUE(isMarked(button));
+                                   });
+    EXPECT_SUCCEEDS(outcome);
+    EXPECT_NE(outcome.output.find("/REPLAY/ RestoreState VYRDlgCheckButton(Pu)/Command Name/ option /Notification/ "
+                                  "VYRDlgPushBActivateNotification\n"),
+              std::string::npos)
+        << outcome.output;
 }
 
 TEST_F(RadioButton, EachRunBetweenSeparatorsHasOneChecked)

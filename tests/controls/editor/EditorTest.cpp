@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "VYRDlgCombo.h"
 #include "VYRDlgDocument.h"
 #include "VYRDlgSpinner.h"
 #include "VYRDlgStatusBar.h"
@@ -96,12 +97,17 @@ TEST_F(Editor, FollowsTheCurrentUnitAndReadsFeetAndInches)
     spinner.SetMagnitude(VYRDlgUnits::Length);
     editor.SetValue(0.0254);
     spinner.SetValue(0.0254);
+    auto& combo = add<VYRDlgCombo>(VYRDlgComboDropDown | VYRDlgComboDouble, "combo");
+    combo.SetMagnitude(VYRDlgUnits::Length);
+    combo.SetLine(0.0254);
     EXPECT_EQ(shown(editor), "25.4 mm");
 
     eventsOf(editor);
     application().SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Inch);
     EXPECT_EQ(shown(editor), "1 in");
     EXPECT_EQ(textOf(spinner), "1 in");
+    EXPECT_EQ(textOf(find(combo, "combo")), "1 in");
+    EXPECT_EQ(sentBy(combo), Names{});
     EXPECT_EQ(application().GetDoubleValueString(0.0508, VYRDlgUnits::Length), "2 in");
     EXPECT_EQ(eventsOf(editor), Names{});
     EXPECT_EQ(sentBy(spinner), Names{});

@@ -1,8 +1,11 @@
 #include "ListsTest.h"
 
 #include "VYRDlgCombo.h"
+#include "VYRDlgDocument.h"
 #include "VYRDlgEditor.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgToolBar.h"
+#include "core/l_VYRDialog.h"
 #include "rig/Bitmaps.h"
 
 using namespace rig;
@@ -192,6 +195,46 @@ TEST_F(Combo, DropsDownInAModalDialogWithoutPressingItsDefaultButton)
     user.key("Return");
     EXPECT_EQ(field(), "line 23");
     EXPECT_EQ(sentBy(modal), Names{});
+}
+
+TEST_F(Combo, DropsDownFromADockedOrFloatingToolBar)
+{
+    auto& document = *new VYRDlgDocument(&application(), "document");
+    auto& bar = *new VYRDlgToolBar(&document, "bar");
+    auto& combo = *new VYRDlgCombo(&bar, "combo", VYRDlgComboDropDown);
+    fill(combo, numbered(4));
+    document.SetRectDimensions(100, 100, 400, 500);
+    show(document);
+    int line = 0;
+    for (const unsigned long state : {VYRDlgDockTop, VYRDlgDockFloating}) {
+        if (state == VYRDlgDockFloating)
+            user.drag(areaOf(bar).at(4, 15), areaOf(bar).at(150, 170));
+        ASSERT_EQ(bar.GetDockState(), state);
+        user.click(find(combo, "comboDn"));
+        screenshot("tool-bar-combo" + std::to_string(line));
+        EXPECT_EQ(areaOf(find(combo, "comboShell")).x, areaOf(combo).x);
+        user.click(areaOfLine(find(combo, "comboList"), ++line).centre());
+        EXPECT_EQ(combo.GetSelect(), line);
+        EXPECT_EQ(sentBy(combo), (Names{"ComboDrop", "ComboCloseUp", "ComboSelect"}));
+    }
+}
+
+TEST_F(Combo, DropsDownInAnMDIChild)
+{
+    auto& document = *new VYRDlgDocument(&application(), "document", VYRDlgMDIDocument);
+    auto& child = *new VYRDlgDialog(&document, "child", VYRDlgMDIChild);
+    auto& combo = *new VYRDlgCombo(&child, "combo", VYRDlgComboDropDown);
+    fill(combo, numbered(4));
+    child.SetVisibility(VYRDlgShow);
+    document.SetRectDimensions(100, 100, 400, 500);
+    show(document);
+    for (int round = 0; round < 3; ++round) {
+        user.click(find(combo, "comboDn"));
+        ASSERT_EQ(isShown(find(combo, "comboShell")), round != 1);
+    }
+    screenshot("mdi-combo");
+    user.click(areaOfLine(find(combo, "comboList"), 2).centre());
+    EXPECT_EQ(combo.GetSelect(), 2);
 }
 
 TEST_F(Combo, CommitsTypedTextOnlyWhenItDiffers)
@@ -450,6 +493,37 @@ TEST_F(Combo, FindsRecordedLinesOfEveryLayout)
         EXPECT_TRUE(printed(outcome, output));
         EXPECT_EQ(!printed(outcome, "/REPLAY/"), !*output) << outcome.output;
     }
+}
+
+TEST_F(Combo, ReplaysLineTypesAndIconsByTheirPictures)
+{
+    VYRDlgCombo *dashes = nullptr, *icons = nullptr;
+    installIcon("red", 0xFF0000);
+    installIcon("blue", 0x0000FF);
+    const auto build = [&](bool reversed) {
+        dashes = &make(VYRDlgCmbLineType, {}, "dashes");
+        icons = &make(VYRDlgCmbBitmap, {}, "icons");
+        for (const bool second : {reversed, !reversed}) {
+            addDashes(*dashes, "", second ? 0x3333 : 0x00FF, 2);
+            icons->SetLine("Part", VYRString(second ? "blue" : "red"));
+        }
+        dashes->SetSelect(reversed);
+        icons->SetSelect(reversed);
+    };
+    capture([&] {
+        build(false);
+        open("dashesDn");
+        user.click(find(*dashes, "ico_1"));
+        open("iconsDn");
+        user.click(find(*icons, "ico_1"));
+    });
+    l_VYRDialog::record_trace = '2';
+    const Outcome outcome = replay(
+        [&] { build(true); }, [&] { EXPECT_EQ(std::pair(dashes->GetSelect(), icons->GetSelect()), std::pair(0, 0)); });
+    EXPECT_SUCCEEDS(outcome);
+    EXPECT_TRUE(printed(outcome,
+                        "/REPLAY/ RestoreState VYRDlgCombo          /Command Name/ icons /Notification/ "
+                        "VYRDlgComboSelectNotification\n/REPLAY/ RestoreState                      _text= Part\n"));
 }
 
 TEST_F(Combo, ReplaysValues)

@@ -1,6 +1,9 @@
 #include "ListsTest.h"
 
+#include "VYRDlgPushButton.h"
 #include "VYRDlgSelectorList.h"
+
+#include <algorithm>
 
 using namespace rig;
 
@@ -152,6 +155,25 @@ TEST_F(SelectorList, NamesTheLineThatIsDraggedOrAskedForAMenu)
     EXPECT_EQ(list->GetContextualLine(), 3);
     user.click(areaOf(*list).at(20, areaOf(*list).height - 15), 3);
     EXPECT_EQ(list->GetContextualLine(), -1);
+}
+
+TEST_F(SelectorList, ADraggedLineIsDroppedAndTheListWorksOn)
+{
+    auto& target = add<VYRDlgPushButton>();
+    make(VYRDlgMultiSelection, numbered(5));
+    application().SetDragAvailability(1);
+    on(*list, list->GetDragButtonNotification(), [&] { application().StartDrag(nullptr, DROPEFFECT_MOVE); });
+    on(target, target.GetDragOverNotification(), [&] { application().SetDropEffect(DROPEFFECT_MOVE); });
+    for (const int dragged : {3, 1}) {
+        user.press(line(dragged).at(5, 5));
+        user.glideTo(line(dragged).at(25, 5));
+        user.glideTo(target);
+        user.release();
+        EXPECT_EQ(std::ranges::count(sentBy(target), "Drop"), 1);
+        EXPECT_EQ(list->GetContextualLine(), dragged);
+        EXPECT_EQ(list->GetSelectCount(), 1);
+        EXPECT_TRUE(list->IsSelect(dragged));
+    }
 }
 
 TEST_F(SelectorList, ReplaysByText)

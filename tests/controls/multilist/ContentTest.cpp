@@ -1,5 +1,6 @@
 #include "MultiListTest.h"
 
+#include "VYRDlgCombo.h"
 #include "rig/Bitmaps.h"
 
 using Content = MultiListTest;
@@ -173,6 +174,34 @@ TEST_P(BothDisplays, SynchronisedListFollowsUntilItsPartnerGoes)
     settle();
     user.wheel(cell(follower, 0, 0), 1);
     EXPECT_EQ(follower.GetFirstLine(), 9);
+}
+
+TEST_F(Content, APartnerThatIsFilledLaterTakesTheSortedOrder)
+{
+    auto& follower = addTable(0);
+    auto& leader = addTable(3);
+    leader.Synchronize(&follower);
+    leader.SortColumn(1);
+    leader.SortColumn(1);
+    replaceColumn(follower, 0, {"x", "y", "z"});
+    settle();
+    EXPECT_EQ(shown(leader, 1), (Names{"b2", "b1", "b0"}));
+    EXPECT_EQ(shown(follower, 0), (Names{"z", "y", "x"}));
+}
+
+TEST_F(Content, AComboCellShowsItsTextAndOutlivesTheCombo)
+{
+    auto& list = showTable(3);
+    auto& combo = show<VYRDlgCombo>(VYRDlgComboDropDown);
+    list.SetColumnItem(1, "steel", &combo, 1, VYRDlgReplaceLines);
+    list.SetColumnItem(1, "refused", static_cast<VYRDlgCombo*>(nullptr), 2, VYRDlgReplaceLines);
+    settle();
+    delete &combo;
+    settle();
+    EXPECT_EQ(textOf(find(list, "lab_1")) + textOf(find(list, "lab_2")), "steelb2");
+    user.click(find(list, "lab_1"));
+    EXPECT_EQ(selection(list), Lines{1});
+    EXPECT_EQ(highlighted(list, 0), Lines{1});
 }
 
 TEST_F(Content, ColumnsStaySideBySideWithTheirTitles)

@@ -3,6 +3,7 @@
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgPushItem.h"
 #include "VYRMarshal.h"
+#include "core/l_VYRDialog.h"
 
 using Interaction = MultiListTest;
 
@@ -237,6 +238,7 @@ TEST_F(Interaction, ReplaysSelectionsByTheirTexts)
         user.click(cell(list, 2, 1));
         user.type("edited\n");
         clickWith("Ctrl", cell(list, 1, 3));
+        user.click(cell(list, 1, 4), 3);
     });
 
     VYRDlgMultiList* list = nullptr;
@@ -244,6 +246,7 @@ TEST_F(Interaction, ReplaysSelectionsByTheirTexts)
         list = &addTable(5, VYRDlgMultiSelection | VYRDlgAutoSort, "parts");
         replaceColumn(*list, 0, firstColumn);
     };
+    l_VYRDialog::record_trace = '2';
     const Outcome shuffled = replay(
         [&] {
             buildWith({"a3", "a0", "a1", "a4", "a2"});
@@ -255,8 +258,14 @@ TEST_F(Interaction, ReplaysSelectionsByTheirTexts)
             const Names names = told(*list);
             for (const char* name : {"ListColumnActivate", "ListActivate", "ListCellModify"})
                 EXPECT_EQ(std::ranges::count(names, name), 1) << name;
+            EXPECT_EQ(std::pair(list->GetContextualLine(), list->GetContextualColumn()), std::pair(4, 1));
         });
     EXPECT_SUCCEEDS(shuffled);
+    for (const char* text :
+         {"VYRDlgMultiList      /Command Name/ parts /Notification/ VYRDlgListSelectNotification\n",
+          " sorting Column= 0\n", " row = 1 column= 2 text = >edited<\n", " itemData= a3\n",
+          " _numberOfSelectedItems= 2 nbrElt= 5 _topItemPosition= 0 _needToSynchronizeTopItems= 0\n"})
+        EXPECT_NE(shuffled.output.find(text), std::string::npos) << shuffled.output;
 
     const Outcome missing = replay([&] { buildWith({"a0", "gone"}); }, [] {});
     EXPECT_NE(missing.status, 0);
@@ -274,6 +283,7 @@ TEST_F(Interaction, RecordsOneTextForEachShownColumn)
 
     VYRMarshal stream;
     EXPECT_EQ(list.SaveState(list.GetListSingleClickNotification(), stream), 2);
+    EXPECT_EQ(list.SaveState(list.GetDropNotification(), stream), 2);
     ASSERT_EQ(list.SaveState(list.GetListSelectNotification(), stream), 0);
     using Items = std::vector<VYRMarshal::Item>;
     Items payload(stream.Items().end() - 10, stream.Items().end());
@@ -284,6 +294,10 @@ TEST_F(Interaction, RecordsOneTextForEachShownColumn)
     VYRMarshal olderStream(Items{1, 0, 0u, 0, 0, "a1"});
     EXPECT_EQ(list.RestoreState(list.GetListSelectNotification(), olderStream), 0);
     EXPECT_EQ(selection(list), Lines{1});
+
+    VYRMarshal olderHeader(Items{2});
+    EXPECT_EQ(list.RestoreState(list.GetListColumnActivateNotification(), olderHeader), 0);
+    EXPECT_EQ(list.GetSelectedColumn(), 2);
 }
 
 TEST_F(Interaction, ReturnAndEscapeInTheEditorDoNotReachTheDialog)

@@ -210,6 +210,8 @@ TEST_F(Combo, DropsDownFromADockedOrFloatingToolBar)
         if (state == VYRDlgDockFloating)
             user.drag(areaOf(bar).at(4, 15), areaOf(bar).at(150, 170));
         ASSERT_EQ(bar.GetDockState(), state);
+        // A Motif list takes any two quick clicks for a double click, even on two lines.
+        user.pause(std::chrono::milliseconds(XtGetMultiClickTime(display())));
         user.click(find(combo, "comboDn"));
         screenshot("tool-bar-combo" + std::to_string(line));
         EXPECT_EQ(areaOf(find(combo, "comboShell")).x, areaOf(combo).x);

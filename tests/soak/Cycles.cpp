@@ -1,4 +1,4 @@
-// soak_cycles COUNT NAME...: makes, shows and destroys each specimen so often, and fails when the heap or the X server
+// soak_cycles COUNT NAME: makes, shows and destroys a specimen so often, and fails when the heap or the X server
 // keeps more of that than of the same widgets in plain Motif. Without arguments it lists the specimens.
 
 #include "soak/PlainTwin.h"
@@ -11,6 +11,7 @@
 #include <X11/extensions/XRes.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -24,6 +25,9 @@ namespace {
 
 /// These fill the caches.
 constexpr int warmUpCycles = 5;
+/// Motif leaves records behind under a widget's address. Only in a young process does each widget get a new address, and
+/// each cycle therefore leave the same.
+constexpr int earlyCycles = 15;
 /// Tables double their size now and then, in one twin's turn or the other's.
 constexpr long tableBytes = 16 * 1024;
 
@@ -62,43 +66,54 @@ void onDestruction(Widget, XtPointer, XtPointer details)
     forgetTextSurfaces(static_cast<XtDestroyHookData>(details)->widget);
 }
 
+/// What the cycles of one twin have left behind.
 struct Growth {
-    long bytes, resources;
-    long usualBytes; ///< The median of one cycle, which shows even the smallest steady loss.
-};
+    long bytes = 0, resources = 0;
+    std::array<long, earlyCycles> early{};
+    std::size_t cycles = 0;
 
-Growth measure(int count, const std::function<void()>& cycle)
-{
-    for (int done = 0; done < warmUpCycles; ++done)
+    void measure(const std::function<void()>& cycle)
+    {
+        const long resourcesBefore = serverResources(), bytesBefore = heapBytes();
         cycle();
-    std::vector<long> steps(count);
-    const long resourcesBefore = serverResources(), bytesBefore = heapBytes();
-    for (long& step : steps) {
-        const long before = heapBytes();
-        cycle();
-        step = heapBytes() - before;
+        const long step = heapBytes() - bytesBefore;
+        bytes += step;
+        resources += serverResources() - resourcesBefore;
+        if (cycles < early.size())
+            early[cycles++] = step;
     }
-    std::ranges::sort(steps);
-    return {heapBytes() - bytesBefore, serverResources() - resourcesBefore, steps[count / 2]};
-}
+
+    /// The median, which shows even the smallest steady loss.
+    long usualBytes()
+    {
+        std::ranges::sort(early);
+        return early[early.size() / 2];
+    }
+};
 
 bool staysLevel(const Specimen& specimen, int count)
 {
+    XtAddCallback(XtHooksOfDisplay(display()), XtNdestroyHook, onDestruction, nullptr);
     const auto cycle = [&] {
         VYRDialog* object = specimen.make();
         show(object);
         destroy(object);
     };
-    XtAddCallback(XtHooksOfDisplay(display()), XtNdestroyHook, onDestruction, nullptr);
-    const Growth ours = measure(count, cycle);
+    for (int done = 0; done < warmUpCycles; ++done)
+        cycle();
     const PlainTwin twin(cycle);
-    const Growth plain = measure(count, [&] { twin.cycle(); });
-    XtRemoveCallback(XtHooksOfDisplay(display()), XtNdestroyHook, onDestruction, nullptr);
+    for (int done = 0; done < warmUpCycles; ++done)
+        twin.cycle();
 
-    const bool level = ours.resources <= plain.resources && ours.usualBytes <= std::max(plain.usualBytes, 0L) &&
-                       ours.bytes <= 2 * std::max(plain.bytes, 0L) + tableBytes;
+    Growth ours, plain;
+    for (int done = 0; done < count; ++done) {
+        ours.measure(cycle);
+        plain.measure([&] { twin.cycle(); });
+    }
+    const bool level = ours.resources <= plain.resources && ours.usualBytes() <= plain.usualBytes() &&
+                       ours.bytes <= plain.bytes * 3 / 2 + tableBytes;
     std::printf("cycles %-16s %d times: bytes a cycle %ld (Motif %ld), in all %ld (%ld), X resources %ld (%ld)%s\n",
-                specimen.name, count, ours.usualBytes, plain.usualBytes, ours.bytes, plain.bytes, ours.resources,
+                specimen.name, count, ours.usualBytes(), plain.usualBytes(), ours.bytes, plain.bytes, ours.resources,
                 plain.resources, level ? "" : " GROWS");
     std::fflush(stdout);
     return level;
@@ -109,12 +124,10 @@ bool staysLevel(const Specimen& specimen, int count)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> names(argv + std::min(argc, 2), argv + argc);
-    bool level = true;
     for (const soak::Specimen& specimen : soak::specimens())
-        if (names.empty())
+        if (argc < 3)
             std::puts(specimen.name);
-        else if (std::ranges::count(names, specimen.name))
-            level &= soak::staysLevel(specimen, std::max(std::atoi(argv[1]), 1));
-    return level ? EXIT_SUCCESS : EXIT_FAILURE;
+        else if (std::string_view(argv[2]) == specimen.name)
+            return soak::staysLevel(specimen, std::max(std::atoi(argv[1]), soak::earlyCycles)) ? 0 : 1;
+    return argc < 3 ? 0 : 2;
 }

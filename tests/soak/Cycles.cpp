@@ -25,9 +25,11 @@ namespace {
 
 /// These fill the caches.
 constexpr int warmUpCycles = 5;
-/// Motif leaves records behind under a widget's address. Only in a young process does each widget get a new address, and
-/// each cycle therefore leave the same.
+/// Motif leaves records behind under a widget's address. Only in a young process does each widget get a new address,
+/// and each cycle therefore leave the same.
 constexpr int earlyCycles = 15;
+/// Later the twins take turns, so that both meet used addresses alike.
+constexpr int longestTurn = 50;
 /// Tables double their size now and then, in one twin's turn or the other's.
 constexpr long tableBytes = 16 * 1024;
 
@@ -72,15 +74,20 @@ struct Growth {
     std::array<long, earlyCycles> early{};
     std::size_t cycles = 0;
 
-    void measure(const std::function<void()>& cycle)
+    void measure(int count, const std::function<void()>& cycle)
     {
-        const long resourcesBefore = serverResources(), bytesBefore = heapBytes();
+        // The first cycle also takes over what Motif holds about the other twin's last.
         cycle();
-        const long step = heapBytes() - bytesBefore;
-        bytes += step;
+        const long resourcesBefore = serverResources();
+        for (int done = 0; done < count; ++done) {
+            const long before = heapBytes();
+            cycle();
+            const long step = heapBytes() - before;
+            bytes += step;
+            if (cycles < early.size())
+                early[cycles++] = step;
+        }
         resources += serverResources() - resourcesBefore;
-        if (cycles < early.size())
-            early[cycles++] = step;
     }
 
     /// The median, which shows even the smallest steady loss.
@@ -106,9 +113,9 @@ bool staysLevel(const Specimen& specimen, int count)
         twin.cycle();
 
     Growth ours, plain;
-    for (int done = 0; done < count; ++done) {
-        ours.measure(cycle);
-        plain.measure([&] { twin.cycle(); });
+    for (int left = count, turn = earlyCycles; left > 0; left -= turn, turn = std::min(left, longestTurn)) {
+        ours.measure(turn, cycle);
+        plain.measure(turn, [&] { twin.cycle(); });
     }
     const bool level = ours.resources <= plain.resources && ours.usualBytes() <= plain.usualBytes() &&
                        ours.bytes <= plain.bytes * 3 / 2 + tableBytes;

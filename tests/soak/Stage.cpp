@@ -28,6 +28,7 @@ void markIfQuiet(XtPointer)
     XSync(display(), False);
     if (XEvent mark{}; XEventsQueued(display(), QueuedAlready) == 0) {
         mark.type = quietMark;
+        mark.xany.display = display();
         mark.xany.serial = NextRequest(display());
         XPutBackEvent(display(), &mark);
     }
@@ -90,10 +91,12 @@ void settle()
     for (XEvent event;;) {
         XtAppNextEvent(context, &event);
         // An older mark is from a shell's wait for the window manager, in the middle of some work.
-        if (event.type == quietMark && event.xany.serial == NextRequest(display()))
-            return;
-        if (event.type != quietMark && application()->GetLetterObject()->PreProcessEvent(&event))
+        const bool quiet = event.type == quietMark && event.xany.serial == NextRequest(display());
+        // Marks too: Xt frees some of what destroyed widgets had only when it next dispatches.
+        if (event.type == quietMark || application()->GetLetterObject()->PreProcessEvent(&event))
             XtDispatchEvent(&event);
+        if (quiet)
+            return;
     }
 }
 

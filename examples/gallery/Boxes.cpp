@@ -20,10 +20,8 @@ struct Field {
 
 void addFields(VYRDialog& father, std::initializer_list<Field> fields, short row = 0)
 {
-    for (const auto& [name, value] : fields) {
-        add<VYRDlgLabel>(father, name, {row, 0});
-        add<VYRDlgEditor>(father, name, {row++, 1, fullWidth}).SetText(value);
-    }
+    for (const auto& [name, value] : fields)
+        addRow<VYRDlgEditor>(father, row++, name).SetText(value);
 }
 
 VYRDlgTabPage& addPage(VYRDlgTabContainer& tabs, const char* name, std::initializer_list<Field> fields)

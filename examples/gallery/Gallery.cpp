@@ -1,7 +1,5 @@
 #include "Gallery.h"
 
-#include <VYRDlgPushButton.h>
-
 #include <cstdlib>
 
 namespace gallery {
@@ -13,24 +11,19 @@ Gallery::Gallery() : VYRInteractiveApplication(nullptr, "")
 
 void Gallery::BeginApplication()
 {
+    useMetricUnits();
     document();
     for (const Topic* topic : Topic::all())
         if (GetArgs().Locate(topic->title))
             open(*topic);
 }
 
-VYRDlgDocument& Gallery::document()
+Workbench& Gallery::document()
 {
     if (!mainWindow) {
-        auto& window = *new VYRDlgDocument(this, "Gallery", VYRDlgGridLayout);
-        mainWindow = &window;
-        short row = 0;
-        for (const Topic* topic : Topic::all()) {
-            auto& button = add<VYRDlgPushButton>(window, topic->title, {row++, 0, fullWidth});
-            on(button, button.GetPushBActivateNotification(), [this, topic] { open(*topic); });
-        }
-        on(window, window.GetWindCloseNotification(), [this] { Destroy(); });
-        window.SetVisibility(VYRDlgShow);
+        mainWindow = new Workbench(*this);
+        on(*mainWindow.get(), mainWindow->GetWindCloseNotification(), [this] { Destroy(); });
+        mainWindow->SetVisibility(VYRDlgShow);
     }
     return *mainWindow.get();
 }
@@ -47,6 +40,20 @@ VYRDlgDialog& Gallery::open(const Topic& topic)
     VYRDlgDialog& dialog = *dialogs[&topic].get();
     dialog.SetVisibility(VYRDlgShow);
     return dialog;
+}
+
+void Gallery::useMetricUnits()
+{
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Millimeter);
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Force, VYRDlgUnits::Newton);
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Mass, VYRDlgUnits::Kilogram);
+}
+
+void Gallery::useImperialUnits()
+{
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Length, VYRDlgUnits::Inch);
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Force, VYRDlgUnits::Poundforce);
+    SetMagnitudeCurrentUnit(VYRDlgUnits::Mass, VYRDlgUnits::Pound);
 }
 
 } // namespace gallery

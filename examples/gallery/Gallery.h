@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Topic.h"
+#include "Workbench.h"
 
-#include <VYRDlgDocument.h>
 #include <VYRInteractiveApplication.h>
 
 #include <map>
@@ -17,12 +16,15 @@ public:
     void BeginApplication() override;
 
     /// The document window, which is made anew when there is none.
-    VYRDlgDocument& document();
+    Workbench& document();
     /// Shows a topic's dialog, which is made anew when there is none.
     VYRDlgDialog& open(const Topic& topic);
 
+    void useMetricUnits();
+    void useImperialUnits();
+
 private:
-    VYRWeak<VYRDlgDocument> mainWindow;
+    VYRWeak<Workbench> mainWindow;
     std::map<const Topic*, VYRWeak<VYRDlgDialog>> dialogs;
 };
 

@@ -11,8 +11,7 @@ namespace {
 
 VYRDlgCombo& addCombo(VYRDlgFrame& frame, short row, const char* caption, unsigned long style)
 {
-    add<VYRDlgLabel>(frame, caption, {row, 0});
-    auto& combo = add<VYRDlgCombo>(frame, "Choice", {row, 1, fullWidth}, style);
+    auto& combo = addRow<VYRDlgCombo>(frame, row, caption, style);
     combo.SetVisibleTextWidth(12);
     return combo;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VYRDlgDialog.h>
+#include <VYRDlgLabel.h>
 #include <VYRSysWeakRef.h>
 
 #include <functional>
@@ -35,11 +36,19 @@ struct Cell {
 
 /// A new object in a cell of its father's grid. Its name is its title.
 template <class Object>
-Object& add(VYRDialog& father, const char* name, Cell cell, unsigned long style = 0)
+Object& add(VYRDialog& father, const VYRString& name, Cell cell, unsigned long style = 0)
 {
     auto& object = *new Object(&father, name, style);
     object.SetGridConstraints(cell.row, cell.column, cell.columnSpan, cell.rowSpan, cell.justification);
     return object;
+}
+
+/// A caption in the first column of a row, and a control of the same name in the second.
+template <class Control>
+Control& addRow(VYRDialog& father, short row, const char* caption, unsigned long style = 0)
+{
+    add<VYRDlgLabel>(father, VYRString(caption) + " caption", {row, 0}).SetTitle(caption);
+    return add<Control>(father, caption, {row, 1, fullWidth}, style);
 }
 
 /// Calls a function whenever the sender sends that notification. The function may touch the sender.

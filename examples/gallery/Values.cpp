@@ -16,17 +16,9 @@
 namespace gallery {
 namespace {
 
-template <class Control>
-Control& addRow(VYRDlgFrame& frame, short row, const char* caption, unsigned long style = 0)
+VYRInteractiveApplication& application()
 {
-    add<VYRDlgLabel>(frame, caption, {row, 0});
-    return add<Control>(frame, caption, {row, 1, fullWidth}, style);
-}
-
-void showLengthsIn(VYRDlgUnits::VYRDlgUnit unit)
-{
-    if (auto* application = dynamic_cast<VYRInteractiveApplication*>(VYRApplication::MainApplication()))
-        application->SetMagnitudeCurrentUnit(VYRDlgUnits::Length, unit);
+    return *static_cast<VYRInteractiveApplication*>(VYRApplication::MainApplication());
 }
 
 void fillBeam(VYRDlgFrame& frame)
@@ -59,9 +51,10 @@ void fillOptions(VYRDlgFrame& frame)
         auto& radio = add<VYRDlgRadioButton>(frame, title, {row++, 0});
         on(radio, radio.GetRadBModifyNotification(), [&radio, unit = unit] {
             if (radio.GetState() == VYRDlgChecked)
-                showLengthsIn(unit);
+                application().SetMagnitudeCurrentUnit(VYRDlgUnits::Length, unit);
         });
-        radio.SetState(unit == VYRDlgUnits::Millimeter ? VYRDlgChecked : VYRDlgUnchecked, 1);
+        if (unit == application().GetMagnitudeCurrentUnit(VYRDlgUnits::Length))
+            radio.SetState(VYRDlgChecked);
     }
     add<VYRDlgCheckButton>(frame, "Self weight", {0, 1}).SetState(VYRDlgChecked);
     add<VYRDlgCheckButton>(frame, "Wind load", {1, 1});

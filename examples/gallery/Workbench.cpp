@@ -1,0 +1,99 @@
+#include "Workbench.h"
+
+#include "Gallery.h"
+
+#include <VYRDlgLabel.h>
+#include <VYRDlgStatusBar.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace gallery {
+namespace {
+
+void addStatusBar(Workbench& bench)
+{
+    auto& bar = *new VYRDlgStatusBar(&bench, "Status");
+    bar.SetPowerInputMode(1);
+    bar.SetDefaultPowerInputLabel("Command");
+    auto& verdict = *new VYRDlgLabel(&bar, "Verdict");
+    bench.watch(verdict, [&] { verdict.SetTitle(bench.analysis().utilisation <= 1 ? "Check passed" : "Check failed"); });
+    bench.SetStatusBarText("Ready");
+}
+
+} // namespace
+
+Workbench::Workbench(Gallery& application) : VYRDlgDocument(&application, "Workbench", VYRDlgMDIDocument)
+{
+    SetTitle("Crane girder - Gallery");
+    SetRectDimensions(30, 50, 700, 1120);
+    addStatusBar(*this);
+    addCommands(*this, application, addLoadDialog(*this), addViews(*this));
+    addGirderPanel(*this);
+}
+
+void Workbench::edit(const std::function<void(Girder&)>& change)
+{
+    Girder next = girder();
+    change(next);
+    if (next != girder()) {
+        history.resize(++present);
+        history.push_back(next);
+    }
+    changed();
+}
+
+void Workbench::editView(const std::function<void(ViewOptions&)>& change)
+{
+    change(options);
+    changed();
+}
+
+void Workbench::undo()
+{
+    present -= canUndo();
+    changed();
+}
+
+void Workbench::redo()
+{
+    present += canRedo();
+    changed();
+}
+
+void Workbench::keepSnapshot()
+{
+    snapshot = girder();
+    SetStatusBarText("The snapshot is kept");
+}
+
+void Workbench::returnToSnapshot()
+{
+    edit([this](Girder& girder) { girder = snapshot; });
+}
+
+void Workbench::watch(VYRCommand& part, std::function<void()> show)
+{
+    show();
+    watchers.push_back({&part, std::move(show)});
+}
+
+void Workbench::changed()
+{
+    results = Analysis(girder());
+    const VYRWeak self(this);
+    for (const auto& [part, show] : std::vector(watchers))
+        if (self && part)
+            show();
+}
+
+std::string fixed(double value, int decimals)
+{
+    const double scale = std::pow(10, decimals);
+    char text[32];
+    // Adding zero takes the sign off a negative zero.
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::round(value * scale) / scale + 0.0);
+    return text;
+}
+
+} // namespace gallery

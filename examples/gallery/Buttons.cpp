@@ -12,7 +12,7 @@ namespace {
 
 void fillSolver(VYRDlgFrame& frame)
 {
-    auto& state = add<VYRDlgLabel>(frame, "Ready to solve", {1, 0, fullWidth, 4}, VYRDlgLabelFramed);
+    auto& state = add<VYRDlgLabel>(frame, "Ready to solve", {1, 0, atLeft, 4});
     const auto report = [&state](VYRDlgPushButton& button, const char* text) {
         on(button, button.GetPushBActivateNotification(), {&state}, [&state, text] { state.SetTitle(text); });
     };

@@ -101,7 +101,7 @@ class Painter {
 public:
     Painter(Widget widget, const Workbench& bench)
         : canvas(widget), girder(bench.girder()), analysis(bench.analysis()), view(bench.view()),
-          length(canvas.width() * 0.84 * view.zoom), halfDepth(std::clamp(length * girder.depth / girder.span / 2, 3.0, 60.0))
+          length(canvas.width() * 0.84 * view.zoom), halfDepth(std::clamp(length * girder.depth / girder.span / 2, 3.0, 40.0))
     {
         drawPaper();
     }

@@ -31,8 +31,9 @@ Workbench& Gallery::document()
 VYRDlgDialog& Gallery::open(const Topic& topic)
 {
     if (!dialogs[&topic]) {
-        auto& dialog = *new VYRDlgDialog(&document(), topic.title, VYRDlgGridLayout | VYRDlgCloseButtonOnly);
+        auto& dialog = *new VYRDlgDialog(&document(), topic.title, VYRDlgGridLayout | VYRDlgCloseButtonOnly | VYRDlgAtRightEdge);
         dialogs[&topic] = &dialog;
+        dialog.SetDefaultButton(0); // Return in a field commits it, and is not to close the dialog.
         topic.fill(dialog);
         for (VYRNotification* close : {dialog.GetDiaCLOSENotification(), dialog.GetWindCloseNotification()})
             on(dialog, close, [&dialog] { dialog.SetVisibility(VYRDlgHide); });

@@ -27,7 +27,7 @@ constexpr Tool tools[] = {
 void fill(VYRDlgDialog& dialog)
 {
     auto& frame = add<VYRDlgFrame>(dialog, "Inspection", {0, 0, wholeCell}, VYRDlgGridLayout);
-    auto& state = add<VYRDlgLabel>(frame, "No tool is active", {1, 0, fullWidth, 4}, VYRDlgLabelFramed);
+    auto& state = add<VYRDlgLabel>(frame, "No tool is active", {1, 0, atLeft, 4});
     short column = 0;
     for (const Tool& tool : tools) {
         auto& button = add<VYRDlgPushButton>(frame, tool.title, {0, column++});

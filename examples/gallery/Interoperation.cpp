@@ -29,7 +29,7 @@ void fillDragAndDrop(VYRDlgFrame& frame)
            [application] { application->StartDrag(nullptr, DROPEFFECT_COPY); });
     }
 
-    auto& part = add<VYRDlgLabel>(frame, "Bracket: drop a material here", {1, 0, fullWidth, 3}, VYRDlgLabelFramed);
+    auto& part = add<VYRDlgLabel>(frame, "Bracket: drop a material here", {1, 0, atLeft, 3}, VYRDlgLabelFramed);
     on(part, part.GetDragOverNotification(), [application] { application->SetDropEffect(DROPEFFECT_COPY); });
     on(part, part.GetDropNotification(), [&part] {
         if (VYRDialog* source = static_cast<VYRDlgDragNotification*>(part.GetDropNotification())->SourceDialog)
@@ -41,7 +41,7 @@ void fillChannel(VYRDlgFrame& frame)
 {
     auto& offer = add<VYRDlgPushButton>(frame, "Offer the load case", {0, 0});
     auto& fetch = add<VYRDlgPushButton>(frame, "Fetch", {0, 1});
-    auto& state = add<VYRDlgLabel>(frame, "Start a second gallery to try it", {1, 0, fullWidth, 2});
+    auto& state = add<VYRDlgLabel>(frame, "Start a second gallery to try it", {1, 0, atLeft, 2});
 
     const auto channel = std::make_shared<VYRDlgICC>(&frame, "channel");
     on(offer, offer.GetPushBActivateNotification(), {&state}, [channel, &state] {

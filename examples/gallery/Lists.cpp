@@ -67,7 +67,7 @@ void fillLoads(VYRDlgFrame& frame)
 {
     frame.SetGridRowResizable(0, 1);
     auto& loads = add<VYRDlgSelectorList>(frame, "Loads", {0, 0, wholeCell}, VYRDlgMultiSelection);
-    auto& count = add<VYRDlgLabel>(frame, "Combined", {1, 0, fullWidth});
+    auto& count = add<VYRDlgLabel>(frame, "Combined", {1, 0});
     for (const char* name : {"Self weight", "Payload", "Wind, north", "Wind, east", "Snow", "Braking", "Earthquake"})
         loads.SetLine(name);
     on(loads, loads.GetListSelectNotification(), {&count},

@@ -58,7 +58,7 @@ void fill(VYRDlgDialog& dialog)
 {
     auto& boxes = add<VYRDlgFrame>(dialog, "Message boxes", {0, 0, wholeCell}, VYRDlgGridLayout);
     auto& files = add<VYRDlgFrame>(dialog, "File dialogs", {1, 0, wholeCell}, VYRDlgGridLayout);
-    auto& outcome = add<VYRDlgLabel>(dialog, "Nothing has been asked yet", {2, 0, fullWidth}, VYRDlgLabelFramed);
+    auto& outcome = add<VYRDlgLabel>(dialog, "Nothing has been asked yet", {2, 0});
     fillMessages(boxes, &outcome);
     addChooser(files, 0, "Open a model", 0, &outcome);
     addChooser(files, 1, "Import load cases", VYRDlgFileMultipleSelection, &outcome);

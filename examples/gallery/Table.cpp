@@ -56,7 +56,7 @@ void fill(VYRDlgDialog& dialog)
 {
     add<VYRDlgLabel>(dialog, "Click a title to sort, or a selected note to edit it.", {0, 0});
     auto& table = add<VYRDlgMultiList>(dialog, "Load cases", {1, 0, wholeCell}, VYRDlgMultiSelection | VYRDlgAutoSort);
-    auto& summary = add<VYRDlgLabel>(dialog, "Selected load cases: 0", {2, 0, fullWidth});
+    auto& summary = add<VYRDlgLabel>(dialog, "Selected load cases: 0", {2, 0});
     dialog.SetGridRowResizable(1, 1);
     dialog.SetGridColumnResizable(0, 1);
 

@@ -43,7 +43,7 @@ void fillDesign(VYRDlgFrame& frame, Workbench& bench)
         field.SetMagnitude(VYRDlgUnits::Length);
         field.SetMinMaxStep(dimension.minimum, dimension.maximum, dimension.step);
         field.SetVisibleTextWidth(fieldWidth);
-        field.SetHelp("Type a length in any unit, such as 0.3 m or 12 in");
+        field.SetHelp("Type a length, or step it with the arrows");
         on(field, field.GetSpinnerModifyNotification(), {&bench},
            [&] { bench.edit([&](Girder& girder) { girder.*dimension.value = field.GetValue(); }); });
         bench.watch(field, [&] { field.SetValue(bench.girder().*dimension.value); });
@@ -67,7 +67,7 @@ void fillResults(VYRDlgFrame& frame, Workbench& bench)
     deflection.SetPrecision(3);
     bench.watch(deflection, [&] { deflection.SetValue(peakOf(analysis.deflection)); });
 
-    auto& share = add<VYRDlgLabel>(frame, "Share", {2, 0, fullWidth, 2});
+    auto& share = add<VYRDlgLabel>(frame, "Share", {2, 0, atLeft, 2});
     bench.watch(share, [&] { share.SetTitle("Stress: " + fixed(100 * analysis.utilisation, 0) + " % of the limit"); });
     auto& gauge = add<VYRDlgProgress>(frame, "Utilisation", {3, 0, fullWidth, 2});
     gauge.SetRectDimensions(0, 0, 20, 200);

@@ -8,6 +8,8 @@
 #include "core/l_VYRDlgRsc.h"
 #include "document/l_VYRDlgDocument.h"
 #include "windows/l_VYRDlgDialog.h"
+#include "core/GlobalXResources.h"
+#include "x11/String.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 #include "x11/Resources.h"
@@ -95,6 +97,9 @@ void l_VYRDlgClientMDI::readIcons()
         *icon = readIcon(l_VYRDlgRsc::GetString(key, ""), visualOf(workArea), buttonBackground);
         titleHeight = std::max(titleHeight, icon->height + titlePadding);
     }
+    // Without any icon, the bar must still hold its title.
+    if (titleHeight == titlePadding)
+        titleHeight += XmStringHeight(GlobalXResources.documentFont, x11::String("Wq"));
 }
 
 void l_VYRDlgClientMDI::resize()

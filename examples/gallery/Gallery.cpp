@@ -31,7 +31,7 @@ Workbench& Gallery::document()
 VYRDlgDialog& Gallery::open(const Topic& topic)
 {
     if (!dialogs[&topic]) {
-        auto& dialog = *new VYRDlgDialog(&document(), topic.title, VYRDlgGridLayout | VYRDlgCloseButtonOnly | VYRDlgAtRightEdge);
+        auto& dialog = *new VYRDlgDialog(&document(), topic.title, VYRDlgGridLayout | VYRDlgCloseButtonOnly);
         dialogs[&topic] = &dialog;
         dialog.SetDefaultButton(0); // Return in a field commits it, and is not to close the dialog.
         topic.fill(dialog);

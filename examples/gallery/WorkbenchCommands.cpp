@@ -61,6 +61,7 @@ public:
         auto& item = addItem<VYRDlgCheckItem>(command);
         connect(item, item.GetChkIModifyNotification());
         auto& tool = addTool<VYRDlgCheckButton>(toolBar(), command);
+        tool.SetIconName(command.icon, VYRString(command.icon) + "On");
         connect(tool, tool.GetChkBModifyNotification());
     }
 

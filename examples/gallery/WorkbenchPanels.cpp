@@ -107,8 +107,8 @@ VYRDlgDialog& addLoadDialog(Workbench& bench)
     bench.watch(place, [&] { place.SetValue(bench.girder().trolley * bench.girder().span); });
 
     const auto close = [&dialog] {
-        dialog.ReleasePowerInputFocus();
         dialog.SetVisibility(VYRDlgHide);
+        dialog.ReleasePowerInputFocus();
     };
     on(dialog, dialog.GetDiaOKNotification(), {&bench, &force, &place}, [&] {
         bench.edit([&](Girder& girder) {

@@ -94,7 +94,8 @@ TEST_F(GalleryProgram, EndsCleanlyInStubModeWithoutAServer)
 TEST_F(GalleryProgram, ReplaysItsTourForTheDemo)
 {
     const std::string picture = scratchFolder() + "/gallery.png";
-    EXPECT_SUCCEEDS(Process({GALLERY_FOLDER "/../../tools/headless-demo", GALLERY_PROGRAM, picture}).wait());
+    const Environment fontLeaks{{"LSAN_OPTIONS", "suppressions=" + writeFile("leaks", "leak:libfontconfig.so\n")}};
+    EXPECT_SUCCEEDS(Process({GALLERY_FOLDER "/../../tools/headless-demo", GALLERY_PROGRAM, picture}, fontLeaks).wait());
     EXPECT_GT(readFile(picture).size(), 10000u);
 }
 

@@ -12,6 +12,7 @@
 #include "VYRDlgSelectorList.h"
 #include "VYRDlgSlider.h"
 #include "VYRDlgSpinner.h"
+#include "VYRDlgStatusBar.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +52,7 @@ void printValues(std::ostream& out, VYRDialog& object)
     printIfA<VYRDlgSelectorList>(out, object, &VYRDlgSelectorList::GetSelectCount);
     printIfA<VYRDlgMultiList>(out, object, &VYRDlgMultiList::GetSelectCount);
     printIfA<VYRDlgEditor>(out, object, [](VYRDlgEditor& editor) { return editor.GetText().str(); });
+    printIfA<VYRDlgStatusBar>(out, object, [](VYRDlgStatusBar& bar) { return bar.GetPowerInputText().str(); });
     out << '\n';
     for (int child = 0; child < object.GetChildCount(); ++child)
         printValues(out, *object.GetChildFromChildNumber(child));
@@ -170,6 +172,7 @@ protected:
         retype(bar.at(bar.width - 200, bar.height / 2), "100000,4000");
         EXPECT_EQ(bench().girder().load, 100e3);
         EXPECT_EQ(bench().girder().trolley, 0.4);
+        EXPECT_TRUE(findLabelled(at("Status"), "Command")) << "the closed dialog keeps the power input";
     }
 
     void lookAround()

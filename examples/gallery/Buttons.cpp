@@ -46,7 +46,7 @@ void fillPlot(VYRDlgFrame& frame)
 }
 
 const Topic topic{10, "Buttons and labels", [](VYRDlgDialog& dialog) {
- dialog.SetRectPosition(856, 504);
+                      dialog.SetRectPosition(856, 504);
                       fillSolver(add<VYRDlgFrame>(dialog, "Solver", {0, 0, wholeCell}, VYRDlgGridLayout));
                       fillPlot(add<VYRDlgFrame>(dialog, "Plot", {1, 0, wholeCell}, VYRDlgGridLayout));
                   }};

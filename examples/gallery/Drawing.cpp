@@ -77,9 +77,12 @@ private:
     {
         static std::map<Colour, Pixel> pixels;
         if (!pixels.contains(colour)) {
-            const auto channel = [colour](int shift) { return static_cast<unsigned short>((colour >> shift & 0xFF) * 0x101); };
+            const auto channel = [colour](int shift) {
+                return static_cast<unsigned short>((colour >> shift & 0xFF) * 0x101);
+            };
             XColor cell{0, channel(16), channel(8), channel(0), 0, 0};
-            const Pixel fallback = colour == ink ? BlackPixelOfScreen(attributes.screen) : WhitePixelOfScreen(attributes.screen);
+            const Pixel fallback =
+                colour == ink ? BlackPixelOfScreen(attributes.screen) : WhitePixelOfScreen(attributes.screen);
             pixels[colour] = XAllocColor(display, attributes.colormap, &cell) ? cell.pixel : fallback;
         }
         return pixels[colour];
@@ -101,7 +104,8 @@ class Painter {
 public:
     Painter(Widget widget, const Workbench& bench)
         : canvas(widget), girder(bench.girder()), analysis(bench.analysis()), view(bench.view()),
-          length(canvas.width() * 0.84 * view.zoom), halfDepth(std::clamp(length * girder.depth / girder.span / 2, 3.0, 40.0))
+          length(canvas.width() * 0.84 * view.zoom),
+          halfDepth(std::clamp(length * girder.depth / girder.span / 2, 3.0, 40.0))
     {
         drawPaper();
     }
@@ -160,8 +164,10 @@ private:
 
     Colour colourOf(int element) const
     {
-        const double share = std::max(analysis.stress[element], analysis.stress[element + 1]) / materials[girder.material].allowedStress;
-        return view.stresses ? stressScale[static_cast<int>(std::min(share, 1.0) * (std::size(stressScale) - 1))] : steel;
+        const double share =
+            std::max(analysis.stress[element], analysis.stress[element + 1]) / materials[girder.material].allowedStress;
+        return view.stresses ? stressScale[static_cast<int>(std::min(share, 1.0) * (std::size(stressScale) - 1))]
+                             : steel;
     }
 
     void drawPaper()
@@ -187,7 +193,13 @@ private:
     void drawLoad()
     {
         const double x = xOf(girder.trolley * last), y = top(static_cast<int>(std::lround(girder.trolley * last))).y;
-        canvas.shape(red, {{x, y}, {x + 11, y - 20}, {x + 4, y - 20}, {x + 4, y - 64}, {x - 4, y - 64}, {x - 4, y - 20}, {x - 11, y - 20}});
+        canvas.shape(red, {{x, y},
+                           {x + 11, y - 20},
+                           {x + 4, y - 20},
+                           {x + 4, y - 64},
+                           {x - 4, y - 64},
+                           {x - 4, y - 20},
+                           {x - 11, y - 20}});
     }
 
     void drawScale()
@@ -215,7 +227,9 @@ struct Repainter {
     void attachTo(Widget widget)
     {
         XtAddEventHandler(widget, ExposureMask | StructureNotifyMask, False, handle, this);
-        XtAddCallback(widget, XtNdestroyCallback, [](Widget, XtPointer self, XtPointer) { delete static_cast<Repainter*>(self); }, this);
+        XtAddCallback(
+            widget, XtNdestroyCallback, [](Widget, XtPointer self, XtPointer) { delete static_cast<Repainter*>(self); },
+            this);
     }
 
     static void handle(Widget widget, XtPointer self, XEvent* event, Boolean*)

@@ -9,9 +9,8 @@ struct Material {
     double modulus, density, allowedStress;
 };
 
-inline constexpr Material materials[] = {{"Steel S355", 210e9, 7850, 235e6},
-                                         {"Steel S235", 210e9, 7850, 155e6},
-                                         {"Aluminium 6082", 70e9, 2700, 165e6}};
+inline constexpr Material materials[] = {
+    {"Steel S355", 210e9, 7850, 235e6}, {"Steel S235", 210e9, 7850, 155e6}, {"Aluminium 6082", 70e9, 2700, 165e6}};
 
 struct Section {
     const char *name, *icon;

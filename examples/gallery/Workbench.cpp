@@ -17,7 +17,8 @@ void addStatusBar(Workbench& bench)
     bar.SetPowerInputMode(1);
     bar.SetDefaultPowerInputLabel("Command");
     auto& verdict = *new VYRDlgLabel(&bar, "Verdict");
-    bench.watch(verdict, [&] { verdict.SetTitle(bench.analysis().utilisation <= 1 ? "Check passed" : "Check failed"); });
+    bench.watch(verdict,
+                [&] { verdict.SetTitle(bench.analysis().utilisation <= 1 ? "Check passed" : "Check failed"); });
     bench.SetStatusBarText("Ready");
 }
 

@@ -102,7 +102,8 @@ private:
     void enableWhile(VYRDialog& object, const std::function<bool()>& enabled)
     {
         if (enabled)
-            bench.watch(object, [&object, enabled] { object.SetSensitivity(enabled() ? VYRDlgEnable : VYRDlgDisable); });
+            bench.watch(object,
+                        [&object, enabled] { object.SetSensitivity(enabled() ? VYRDlgEnable : VYRDlgDisable); });
     }
 
     Workbench& bench;
@@ -124,10 +125,12 @@ void fillFile(CommandGroup group, Workbench& bench, Gallery& application)
 
 void fillEdit(CommandGroup group, Workbench& bench)
 {
-    group.addAction({"Undo", "Takes the last change back", "Undo", "Ctrl+Z"}, [&bench] { bench.undo(); },
-                    [&bench] { return bench.canUndo(); });
-    group.addAction({"Redo", "Makes the change again", "Redo", "Ctrl+Y"}, [&bench] { bench.redo(); },
-                    [&bench] { return bench.canRedo(); });
+    group.addAction(
+        {"Undo", "Takes the last change back", "Undo", "Ctrl+Z"}, [&bench] { bench.undo(); },
+        [&bench] { return bench.canUndo(); });
+    group.addAction(
+        {"Redo", "Makes the change again", "Redo", "Ctrl+Y"}, [&bench] { bench.redo(); },
+        [&bench] { return bench.canRedo(); });
 }
 
 void fillView(CommandGroup group, Workbench& bench, Gallery& application)
@@ -153,7 +156,8 @@ void fillView(CommandGroup group, Workbench& bench, Gallery& application)
             [&bench, option = member](bool on) { bench.editView([&](ViewOptions& view) { view.*option = on; }); });
 
     group.addSeparator();
-    group.addAction({"Metric units", "Millimetres, newtons and kilograms"}, [&application] { application.useMetricUnits(); });
+    group.addAction({"Metric units", "Millimetres, newtons and kilograms"},
+                    [&application] { application.useMetricUnits(); });
     group.addAction({"Imperial units", "Inches and pounds"}, [&application] { application.useImperialUnits(); });
 }
 
@@ -193,7 +197,8 @@ void fillModel(CommandGroup group, Workbench& bench, const VYRWeak<VYRDlgDialog>
 void fillTopics(CommandGroup group, Gallery& application)
 {
     for (const Topic* topic : Topic::all())
-        group.addAction({topic->title, "Opens this topic's dialog"}, [&application, topic] { application.open(*topic); });
+        group.addAction({topic->title, "Opens this topic's dialog"},
+                        [&application, topic] { application.open(*topic); });
 }
 
 void fillWindow(CommandGroup group, Workbench& bench, const std::vector<VYRWeak<VYRDlgDialog>>& views)

@@ -39,7 +39,8 @@ void fillDesign(VYRDlgFrame& frame, Workbench& bench)
 {
     short row = 0;
     for (const Dimension& dimension : dimensions) {
-        auto& field = addRow<VYRDlgSpinner>(frame, row++, dimension.name, VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+        auto& field =
+            addRow<VYRDlgSpinner>(frame, row++, dimension.name, VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
         field.SetMagnitude(VYRDlgUnits::Length);
         field.SetMinMaxStep(dimension.minimum, dimension.maximum, dimension.step);
         field.SetVisibleTextWidth(fieldWidth);
@@ -96,7 +97,8 @@ void addGirderPanel(Workbench& bench)
 
 VYRDlgDialog& addLoadDialog(Workbench& bench)
 {
-    auto& dialog = *new VYRDlgDialog(&bench, "Trolley load", VYRDlgGridLayout | VYRDlgPowerInputLink | VYRDlgOKCancelButtons);
+    auto& dialog =
+        *new VYRDlgDialog(&bench, "Trolley load", VYRDlgGridLayout | VYRDlgPowerInputLink | VYRDlgOKCancelButtons);
     dialog.SetRectPosition(880, 520);
     dialog.SetGridColumnResizable(1, 1);
     auto& force = addQuantity(dialog, 0, "Force", VYRDlgUnits::Force);

@@ -56,7 +56,8 @@ void addStations(VYRDlgDialog& view, Workbench& bench)
             const double values[columns] = {bench.girder().span * i / Analysis::elements, analysis.moment[i] / 1e3,
                                             analysis.stress[i] / 1e6, analysis.deflection[i] * 1e3};
             for (int column = 0; column < columns; ++column)
-                table.SetColumnItem(column, fixed(values[column], column ? 1 : 2), i / elementsPerLine, VYRDlgReplaceLines);
+                table.SetColumnItem(column, fixed(values[column], column ? 1 : 2), i / elementsPerLine,
+                                    VYRDlgReplaceLines);
         }
     });
 }

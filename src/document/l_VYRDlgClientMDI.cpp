@@ -4,15 +4,15 @@
 #include "VYRServices.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
+#include "core/GlobalXResources.h"
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgRsc.h"
 #include "document/l_VYRDlgDocument.h"
 #include "windows/l_VYRDlgDialog.h"
-#include "core/GlobalXResources.h"
-#include "x11/String.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 #include "x11/Resources.h"
+#include "x11/String.h"
 #include "x11/Widgets.h"
 
 #include <strings.h>

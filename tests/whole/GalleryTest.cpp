@@ -35,7 +35,8 @@ protected:
     static std::string activityOf(const Process& program)
     {
         std::string activity;
-        for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(program.id()) + "/task")) {
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(program.id()) + "/task")) {
             std::istringstream status(readFile(task.path() / "status"));
             for (std::string line; std::getline(status, line);)
                 if (line.find("ctxt_switches") != std::string::npos || line.starts_with("State"))
@@ -104,7 +105,9 @@ TEST_F(GalleryProgram, DoesNotWakeUpWhileIdle)
     startDesktop();
     Process program(withAllTopics());
     ASSERT_TRUE(holdsInTime([] {
-        return Process({"xdotool", "search", "--onlyvisible", "--name", gallery::Topic::all().back()->title}).wait().status == 0;
+        return Process({"xdotool", "search", "--onlyvisible", "--name", gallery::Topic::all().back()->title})
+                   .wait()
+                   .status == 0;
     })) << program.output();
 
     // The start has an end that nothing announces. Whatever wakes it regularly leaves no such gap.

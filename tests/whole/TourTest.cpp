@@ -39,7 +39,8 @@ void printIfA(std::ostream& out, VYRDialog& object, Getter getter)
 /// A line for the object and for each of its descendants.
 void printValues(std::ostream& out, VYRDialog& object)
 {
-    out << pathOf(object) << " '" << object.GetTitle().str() << "' " << object.GetVisibility() << ' ' << object.GetSensitivity();
+    out << pathOf(object) << " '" << object.GetTitle().str() << "' " << object.GetVisibility() << ' '
+        << object.GetSensitivity();
     printIfA<VYRDlgCheckButton>(out, object, &VYRDlgCheckButton::GetState);
     printIfA<VYRDlgRadioButton>(out, object, &VYRDlgRadioButton::GetState);
     printIfA<VYRDlgCheckItem>(out, object, &VYRDlgCheckItem::GetState);
@@ -70,7 +71,8 @@ protected:
     {
         makeApplication = [this] {
             auto* application = new gallery::Gallery;
-            application->AddAnalyseNotificationCB(nullptr, nullptr, [this](VYRCommand* sender, VYRNotification*) { listenTo(*sender); });
+            application->AddAnalyseNotificationCB(nullptr, nullptr,
+                                                  [this](VYRCommand* sender, VYRNotification*) { listenTo(*sender); });
             return application;
         };
     }
@@ -80,9 +82,10 @@ protected:
     {
         if (VYRWeak<VYRCommand>& known = heardOf[&object]; !known) {
             known = &object;
-            object.AddAnalyseNotificationCB(&object, nullptr, [this](VYRCommand* sender, VYRNotification* notification) {
-                heard.push_back(pathOf(*sender) + " " + notification->IsA());
-            });
+            object.AddAnalyseNotificationCB(&object, nullptr,
+                                            [this](VYRCommand* sender, VYRNotification* notification) {
+                                                heard.push_back(pathOf(*sender) + " " + notification->IsA());
+                                            });
         }
         if (auto* father = dynamic_cast<VYRDialog*>(&object))
             for (int child = 0; child < father->GetChildCount(); ++child)

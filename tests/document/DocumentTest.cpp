@@ -222,6 +222,8 @@ TEST_F(Document, TakesFilesDroppedFromAnotherProgramAndReplaysThem)
 {
     startDesktop();
     const Process source([] { runDragSource("/tmp/a.stp /tmp/b.igs "); });
+    // On a busy machine Motif's source sends a motion ahead of its announcement.
+    tolerate("Receiving motion events without an active drag context");
     const auto build = [this] {
         listenForDrops();
         show(document());

@@ -5,6 +5,7 @@
 #include "VYRSettingRepository.h"
 #include "application/HostShell.h"
 #include "core/WidgetToDestroy.h"
+#include "core/WidgetToPark.h"
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
 #include "images/l_VYRDlgBmp.h"
@@ -94,6 +95,7 @@ void l_VYRInteractiveApplication::OnIdle(int removeSubscription)
 
 void l_VYRInteractiveApplication::OnIdleCleanupSync()
 {
+    parkQueuedWidgets();
     ZombifyObjects();
     DestroyObject();
     if (endingState != Ending::No) {

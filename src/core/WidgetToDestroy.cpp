@@ -1,5 +1,7 @@
 #include "core/WidgetToDestroy.h"
 
+#include "core/WidgetToPark.h"
+#include "x11/DefaultButton.h"
 #include "x11/Unmapped.h"
 #include "x11/WidgetRef.h"
 
@@ -70,15 +72,18 @@ void destroyQueuedWidgets()
     if (WidgetToDestroy.count == 0)
         return;
 
+    parkQueuedWidgets();
     const auto hiddenParents = unmanageQueuedSiblings();
     // Destroy callbacks may queue more widgets, or empty the queue in their turn.
     for (int index = 0; index < WidgetToDestroy.count; ++index) {
+        parkQueuedWidgets();
         const Widget widget = WidgetToDestroy.of<_WidgetRec>()[index];
         dropFromQueue(widget);
         // Children go with their parent, which saves it a new layout for each of them.
         if (x11::isLive(widget) && !awaitsDestruction(XtParent(widget))) {
             if (XtIsWidget(widget))
                 XtSetKeyboardFocus(widget, nullptr);
+            x11::resignDefaultButton(widget);
             XtDestroyWidget(widget);
         }
     }

@@ -1,5 +1,6 @@
 #include "core/l_VYRDialog.h"
 
+#include "core/WidgetToPark.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 
 int l_VYRDialog::Reparent(l_VYRDialog* newFather)
@@ -23,9 +24,8 @@ int l_VYRDialog::Reparent(l_VYRDialog* newFather)
             father->removeChild(this);
     }
 
-    // The widget waits under the application's shell, where it outlives the window that it leaves.
     if (built)
-        ReparentWidget(widget, GetApplicationWidget(), newFather || !envelope);
+        parkWidgetLater(widget, newFather || !envelope);
 
     setFather(newFather);
     if (!newFather) {

@@ -2,6 +2,7 @@
 
 #include "core/l_VYRDialog.h"
 
+#include "x11/DefaultButton.h"
 #include "x11/Focus.h"
 #include "x11/Memory.h"
 #include "x11/Private.h"
@@ -11,8 +12,10 @@
 
 #include <Xm/BulletinBP.h>
 #include <Xm/DropSMgr.h>
+#include <Xm/List.h>
 #include <Xm/Text.h>
 #include <Xm/VendorSEP.h>
+#include <Xm/XmIm.h>
 
 #include <list>
 #include <utility>
@@ -34,21 +37,38 @@ void visitChildrenFirst(Widget widget, Visit visit)
     visit(widget);
 }
 
-/// Takes a text widget off its shell's input method, and puts it on that of the shell it has later.
-class SuspendedText {
-public:
-    explicit SuspendedText(Widget text) : text(text) { XmTextSetEditable(text, False); }
-    SuspendedText(const SuspendedText&) = delete;
-    SuspendedText& operator=(const SuspendedText&) = delete;
+/// A list does for the keys that jump to a line.
+bool usesInputMethod(Widget widget)
+{
+    return x11::isEditableText(widget) ||
+           (XmIsList(widget) && x11::get<unsigned char>(widget, XmNmatchBehavior) == XmQUICK_NAVIGATE);
+}
 
-    ~SuspendedText()
+/// Takes a text or a list off its shell's input method, and puts it on that of the shell it has later.
+class SuspendedInput {
+public:
+    explicit SuspendedInput(Widget widget) : widget(widget) { connect(false); }
+    SuspendedInput(const SuspendedInput&) = delete;
+    SuspendedInput& operator=(const SuspendedInput&) = delete;
+
+    ~SuspendedInput()
     {
-        if (x11::isLive(text))
-            XmTextSetEditable(text, True);
+        if (x11::isLive(widget))
+            connect(true);
     }
 
 private:
-    x11::WidgetRef text;
+    void connect(bool connected)
+    {
+        if (x11::isText(widget))
+            XmTextSetEditable(widget, connected);
+        else if (connected)
+            XmImRegister(widget, 0);
+        else
+            XmImUnregister(widget);
+    }
+
+    x11::WidgetRef widget;
 };
 
 /// The same for its shell's drop sites. Besides texts, the scroll bars of scrolled windows are among them.
@@ -146,6 +166,41 @@ void inheritSensitivity(Widget widget)
         inheritSensitivity(child);
 }
 
+/// Motif's second half of a shell; null for a shell that has none.
+XmVendorShellExtObject extensionOf(Widget shell)
+{
+    const XmWidgetExtData data = XmIsVendorShell(shell) ? _XmGetWidgetExtData(shell, XmSHELL_EXTENSION) : nullptr;
+    return data ? reinterpret_cast<XmVendorShellExtObject>(data->widget) : nullptr;
+}
+
+/// A pop-up keeps pointers to the shell under which it was made, and follows them as late as its own destruction.
+void changeOwner(Widget popup, Widget oldShell, Widget newShell)
+{
+    if (XtIsTransientShell(popup) && x11::get<Widget>(popup, XmNtransientFor) == oldShell)
+        x11::set(popup, XmNtransientFor, newShell);
+
+    const XmVendorShellExtObject own = extensionOf(popup), from = extensionOf(oldShell), to = extensionOf(newShell);
+    if (!own || !from || !to || own->desktop.parent != reinterpret_cast<Widget>(from))
+        return;
+    const auto& operations = reinterpret_cast<XmDesktopObjectClass>(from->object.widget_class)->desktop_class;
+    operations.delete_child(reinterpret_cast<Widget>(own));
+    own->desktop.parent = reinterpret_cast<Widget>(to);
+    operations.insert_child(reinterpret_cast<Widget>(own));
+}
+
+/// Menu shells own nothing, so the pop-ups inside them count too.
+void handOverPopups(Widget widget, Widget oldShell, Widget newShell)
+{
+    visitChildrenFirst(widget, [&](Widget each) {
+        if (!XtIsWidget(each))
+            return;
+        for (const Widget popup : std::span(each->core.popup_list, each->core.num_popups)) {
+            changeOwner(popup, oldShell, newShell);
+            handOverPopups(popup, oldShell, newShell);
+        }
+    });
+}
+
 void changeParent(Widget widget, Widget newParent)
 {
     compositeClassOf(XtParent(widget)).delete_child(widget);
@@ -168,6 +223,36 @@ void changeParent(Widget widget, Widget newParent)
     }
 }
 
+/// Xt remembers the ancestors of the widgets that last had to do with a key.
+void forgetAncestors(Widget widget)
+{
+    _XtGetPerDisplayInput(XtDisplayOfObject(widget))->traceDepth = 0;
+    visitChildrenFirst(widget, _XtClearAncestorCache);
+}
+
+void transplant(Widget moved, Widget newParent, bool move)
+{
+    x11::resignDefaultButton(moved);
+    std::list<SuspendedInput> inputs;
+    std::list<SuspendedDropSite> dropSites;
+    visitChildrenFirst(moved, [&](Widget each) {
+        if (usesInputMethod(each))
+            inputs.emplace_back(each);
+        if (XmDropSiteRegistered(each))
+            dropSites.emplace_back(each);
+    });
+    if (move) {
+        const Widget oldShell = x11::shellOf(moved), newShell = x11::shellOf(newParent);
+        changeParent(moved, newParent);
+        forgetAncestors(moved);
+        if (newShell != oldShell)
+            handOverPopups(moved, oldShell, newShell);
+    }
+    // Outer sites first, as Motif requires.
+    while (!dropSites.empty())
+        dropSites.pop_back();
+}
+
 } // namespace
 
 void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
@@ -175,30 +260,19 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
     if (!x11::isLive(moved) || !x11::isLive(newParent) || XtParent(moved) == newParent)
         return;
 
-    const Widget shell = nearestOfClass(moved, shellWidgetClass);
-    if (shell != nearestOfClass(newParent, shellWidgetClass))
-        visitChildrenFirst(moved, _XmNavigDestroy);
     const bool traversable = x11::get<Boolean>(moved, XmNtraversalOn);
+    const x11::WidgetRef movedRef(moved), newParentRef(newParent);
+    const Widget shell = x11::shellOf(moved), oldParent = XtParent(moved);
+    if (shell != x11::shellOf(newParent))
+        visitChildrenFirst(moved, _XmNavigDestroy);
     if (traversable)
         x11::set(moved, XmNtraversalOn, False);
     XtSetKeyboardFocus(shell, nullptr);
 
-    std::list<SuspendedText> texts;
-    std::list<SuspendedDropSite> dropSites;
-    visitChildrenFirst(moved, [&](Widget each) {
-        if (x11::isEditableText(each))
-            texts.emplace_back(each);
-        if (XmDropSiteRegistered(each))
-            dropSites.emplace_back(each);
-    });
-    if (move)
-        changeParent(moved, newParent);
-    // Outer sites first, as Motif requires.
-    while (!dropSites.empty())
-        dropSites.pop_back();
-    texts.clear();
-
-    if (traversable)
+    // The callbacks for the loss of the focus may have done anything, even run an idle step.
+    if (x11::isLive(movedRef) && x11::isLive(newParentRef) && XtParent(moved) == oldParent)
+        transplant(moved, newParent, move);
+    if (traversable && x11::isLive(movedRef))
         x11::set(moved, XmNtraversalOn, True);
 }
 
@@ -212,8 +286,6 @@ void l_VYRDialog::RemoveBulletinBoardCallback(Widget board)
     if (!focusMoved || !x11::isLive(shell))
         return;
 
-    const XmWidgetExtData extension = _XmGetWidgetExtData(shell, XmSHELL_EXTENSION);
-    if (extension && extension->widget)
-        _XmRemoveCallback(&reinterpret_cast<XmVendorShellExtObject>(extension->widget)->vendor.focus_moved_callback,
-                          focusMoved, board);
+    if (const XmVendorShellExtObject extension = extensionOf(shell))
+        _XmRemoveCallback(&extension->vendor.focus_moved_callback, focusMoved, board);
 }

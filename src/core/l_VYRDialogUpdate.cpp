@@ -1,5 +1,6 @@
 #include "core/l_VYRDialog.h"
 
+#include "core/WidgetToPark.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
@@ -171,6 +172,7 @@ void l_VYRDialog::applyVisibility()
 
 void l_VYRDialog::moveUnderFather()
 {
+    parkQueuedWidgets();
     if (!father)
         return;
     if (!canHoldWindows(father)) {

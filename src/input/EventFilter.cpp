@@ -11,12 +11,13 @@
 
 #include <X11/keysym.h>
 #include <Xm/CascadeB.h>
-#include <Xm/List.h>
+#include <Xm/ListP.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,16 @@ Verdict trackListButton(const Incoming& in)
 {
     if (in.widget && XmIsList(in.widget))
         in.application.RI544898(in.widget, &in.event);
+    return Verdict::Continue;
+}
+
+/// A list starts a scroll timer whenever a drag leaves it, which grabs can make happen twice in a row. It would forget
+/// the first timer, which then outlives the list.
+Verdict keepOneListTimer(const Incoming& in)
+{
+    if (in.event.type == LeaveNotify && in.widget && XmIsList(in.widget))
+        if (const XtIntervalId timer = std::exchange(reinterpret_cast<XmListWidget>(in.widget)->list.DragID, 0))
+            XtRemoveTimeOut(timer);
     return Verdict::Continue;
 }
 
@@ -221,7 +232,7 @@ int l_VYRInteractiveApplication::PreProcessEvent(XEvent* event)
 {
     if (!event)
         return 0;
-    for (const auto filter : {dropIgnoredWidgets, trackListButton, trackSharedScrollBar, redirectSpaceMouse,
+    for (const auto filter : {dropIgnoredWidgets, trackListButton, keepOneListTimer, trackSharedScrollBar, redirectSpaceMouse,
                               dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner,
                               announceCrossings, dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
         // Looked up afresh, for a filter may have destroyed it.

@@ -6,9 +6,14 @@
 
 #include <Xm/BaseClassP.h>
 
+using XtGrabList = struct _XtGrabRec*;
+#include <X11/PassivGraI.h>
+
 extern "C" {
+XtPerDisplayInput _XtGetPerDisplayInput(Display* display);
 void _XtPopup(Widget shell, XtGrabKind grabKind, _XtBoolean springLoaded);
 void _XtShellGetCoordinates(Widget shell, Position* x, Position* y);
+void _XmBulletinBoardSetDynDefaultButton(Widget board, Widget button);
 void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
 struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
 void _XmNavigDestroy(Widget widget);

@@ -1,0 +1,121 @@
+// Objects that are moved or deleted at the worst moment. Most of these faults are a crash in Motif, some time later.
+
+#include "core/CoreTest.h"
+
+#include "VYRDlgCombo.h"
+#include "VYRDlgEditor.h"
+#include "VYRDlgSelectorList.h"
+
+#include <Xm/BulletinBP.h>
+#include <Xm/ListP.h>
+
+namespace {
+
+class Mischief : public CoreTest {
+protected:
+    Mischief() : source(newDialog("source")), target(newDialog("target"))
+    {
+        resident = new VYRDlgPushButton(target, "Resident");
+        showAside(*target);
+    }
+
+    VYRDlgDialog* source;
+    VYRDlgDialog* target;
+    VYRDlgPushButton* resident;
+};
+
+TEST_F(Mischief, AListAndAComboWorkInAnotherWindowAndOutliveTheirFirst)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* list = new VYRDlgSelectorList(frame, "list");
+    auto* combo = new VYRDlgCombo(frame, "combo", VYRDlgComboDropDown);
+    for (const char* line : {"Steel", "Titanium"}) {
+        list->SetLine(line);
+        combo->SetLine(line);
+    }
+    show(*source);
+    user.click(areaOf(list).at(15, 12));
+    user.click(areaOf(combo).at(areaOf(combo).width - 8, 10));
+    user.key("Escape");
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    target->ReplaceKeepAttachments(frame, resident);
+    delete resident;
+    delete source;
+    settle();
+    sentBy(*list);
+    user.click(areaOf(list).at(15, 30));
+    EXPECT_FALSE(sentBy(*list).empty());
+    user.click(areaOf(combo).at(areaOf(combo).width - 8, 10));
+    user.key("Escape");
+    delete frame;
+    settle();
+}
+
+TEST_F(Mischief, AnEditorThatMovesItselfOnLosingTheFocusHasOneFather)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    auto* refuge = new VYRDlgFrame(source, "refuge");
+    show(*source);
+    user.click(editor);
+    on(*editor, editor->GetEditFocusOutNotification(), [&] { editor->Reparent(refuge); });
+
+    editor->Reparent(target);
+    settle();
+    EXPECT_EQ(refuge->GetChildNumberFromChild(editor), 0);
+    EXPECT_EQ(target->GetChildNumberFromChild(editor), -1);
+    EXPECT_EQ(shellOf(editor), shellOf(source));
+}
+
+TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)
+{
+    auto* window = new VYRDlgDialog(&application(), "window", VYRDlgCloseButtonOnly);
+    auto* frame = new VYRDlgFrame(window, "frame");
+    auto* mover = new VYRDlgPushButton(frame, "Mover");
+    auto* doomed = new VYRDlgPushButton(frame, "Doomed");
+    show(*window);
+    Widget board = Thing(frame).widget;
+    while (!XtIsShell(XtParent(board)))
+        board = XtParent(board);
+
+    for (VYRDlgPushButton* button : {mover, doomed}) {
+        const Widget widget = Thing(button).widget;
+        user.click(button);
+        ASSERT_EQ(BB_DynamicDefaultButton(board), widget);
+        user.activate(target);
+        if (button == mover)
+            button->Reparent(target);
+        else
+            delete button;
+        settle();
+        EXPECT_NE(BB_DynamicDefaultButton(board), widget);
+    }
+}
+
+TEST_F(Mischief, AListThatADragLeavesTwiceLeavesNoTimerBehind)
+{
+    auto* list = new VYRDlgSelectorList(source, "list");
+    for (int line = 0; line < 100; ++line)
+        list->SetLine("Steel");
+    show(*source);
+    user.press(areaOf(list).at(15, 12));
+
+    const Widget motifList = XmGetFocusWidget(shellOf(list));
+    ASSERT_TRUE(XmIsList(motifList));
+    XEvent leave{};
+    leave.xcrossing.type = LeaveNotify;
+    leave.xcrossing.window = XtWindow(motifList);
+    leave.xcrossing.y = 1000;
+    for (int time = 0; time < 2; ++time)
+        XSendEvent(observer(), leave.xcrossing.window, False, LeaveWindowMask, &leave);
+    settle();
+    user.release();
+
+    // A timer that is still there takes this for its own, and clears it.
+    XtIntervalId& timer = reinterpret_cast<XmListWidget>(motifList)->list.DragID;
+    timer = 1;
+    user.pause(std::chrono::milliseconds(400));
+    EXPECT_EQ(std::exchange(timer, 0), 1u);
+}
+
+} // namespace

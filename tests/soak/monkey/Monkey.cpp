@@ -1,0 +1,181 @@
+// One life of the gallery under random input and mischievous callbacks. VYR_SOAK_SEED and VYR_SOAK_ACTIONS say which and
+// how long; it is shorter when the input happens to quit the gallery. Timing has its say too, so a seed may need a few
+// runs to fail again.
+
+#include "rig/DialogTest.h"
+
+#include "VYRDlgPushButton.h"
+#include "application/l_VYRInteractiveApplication.h"
+#include "gallery/Gallery.h"
+#include "rig/LoopThread.h"
+#include "soak/monkey/Hand.h"
+#include "soak/monkey/Mischief.h"
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <csignal>
+#include <unistd.h>
+
+// Freed memory is overwritten, so that Motif, which no sanitizer watches, trips over it. Motif loses memory when input
+// interrupts it, so leaks are left to soak_cycles.
+extern "C" const char* __asan_default_options()
+{
+    return "max_free_fill_size=4096:detect_leaks=0:handle_abort=1";
+}
+
+namespace soak {
+namespace {
+
+constexpr int actionsOnATopic = 80;
+constexpr int actionsOnADocument = 400;
+constexpr unsigned secondsToHang = 25;
+
+/// Without the menus and keys with which random input would start programs or end the window manager.
+constexpr const char* tameWindowManager = "Buttons DefaultButtonBindings\n{\n<Btn1Down> icon|frame f.raise\n}\n"
+                                          "Keys DefaultKeyBindings\n{\nAlt<Key>F12 window f.raise\n}\n"
+                                          "Menu DefaultWindowMenu\n{\nRaise f.raise\n}\n";
+
+int setting(const char* name, int otherwise)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+/// The alarm then goes to the program's thread, and shows where that is.
+void reportHangs()
+{
+    std::signal(SIGALRM, [](int) {
+        trace("HANG");
+        __sanitizer_print_stack_trace();
+        _exit(EXIT_FAILURE);
+    });
+    sigset_t alarms;
+    sigemptyset(&alarms);
+    sigaddset(&alarms, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarms, nullptr);
+}
+
+/// Windows vanish under requests that are on their way, and the toolkit ignores what the server says to that.
+void traceComplaints()
+{
+    XSetErrorHandler([](Display*, XErrorEvent* error) {
+        trace("X error " + std::to_string(error->error_code) + " in request " + std::to_string(error->request_code));
+        return 0;
+    });
+    XtSetWarningHandler([](String message) { trace(std::string("Xt warning: ") + message); });
+}
+
+bool devicesAreFree()
+{
+    Display* display = rig::observer();
+    const Window root = DefaultRootWindow(display);
+    const int pointer = XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    const int keyboard = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XUngrabPointer(display, CurrentTime);
+    XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return pointer == GrabSuccess && keyboard == GrabSuccess && !rig::LoopThread::current()->holdsServerGrab();
+}
+
+class Monkey : public rig::DialogTest {
+protected:
+    Monkey()
+    {
+        makeApplication = [] { return new gallery::Gallery; };
+        rig::writeFile(".mwmrc", tameWindowManager);
+        startDesktop();
+        // What the gallery writes stays in the scratch folder, and it finds no browser to start.
+        std::ignore = chdir(rig::scratchFolder().c_str());
+        application();
+        setenv("PATH", rig::scratchFolder().c_str(), 1);
+        traceComplaints();
+        reportHangs();
+        rig::settle();
+    }
+
+    static bool isRunning() { return !rig::LoopThread::current()->hasEnded() && !theApplication()->hasEnded(); }
+
+    /// Brings back what has been deleted or hidden, and puts another topic in the place of the last.
+    void restock()
+    {
+        auto& program = static_cast<gallery::Gallery&>(application());
+        mischief.enabled = false;
+        if (topic && !dice.oneIn(4))
+            delete topic.get();
+        program.document().SetVisibility(VYRDlgShow);
+        program.document().SetSensitivity(VYRDlgEnable);
+        if (!dice.oneIn(4))
+            topic = &program.open(*dice.among(gallery::Topic::all()));
+        trace("restocked with " + (topic ? topic->GetName().str() : "no topic"));
+        mischief.infest(program.document());
+        mischief.enabled = true;
+        rig::settle();
+    }
+
+    void playOnTopic(Hand& hand)
+    {
+        restock();
+        for (const int end = done + actionsOnATopic; done < end && isRunning();) {
+            alarm(secondsToHang);
+            const int count = hand.act();
+            done += count;
+            if (count == 0)
+                break;
+            strikeSometimes();
+        }
+    }
+
+    void strikeSometimes()
+    {
+        if (isRunning() && dice.oneIn(8)) {
+            mischief.strike();
+            rig::settle();
+        }
+    }
+
+    /// With the windows gone nothing may hold the devices, and a new window has to get its input.
+    void clearAndCheck(Hand& hand)
+    {
+        mischief.enabled = false;
+        mischief.deleteAll();
+        rig::settle();
+        hand.escape();
+        ASSERT_TRUE(rig::eventually(devicesAreFree, std::chrono::seconds(5))) << "a grab is left behind";
+
+        auto& window = *new VYRDlgDialog(&application(), "probe", VYRDlgNoButtons);
+        auto& button = *new VYRDlgPushButton(&window, "Still there?");
+        bool answered = false;
+        on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
+        show(window);
+        ASSERT_TRUE(rig::eventually([&] { return rig::Thing(button).widget && rig::isShown(button); }));
+        user.click(button);
+        EXPECT_TRUE(answered) << "input no longer arrives";
+        delete &window;
+    }
+
+    const unsigned seed = setting("VYR_SOAK_SEED", 1);
+    Dice dice{seed};
+    Mischief mischief{seed + 1'000'000};
+    VYRWeak<VYRDlgDialog> topic;
+    int done = 0;
+};
+
+TEST_F(Monkey, CannotBreakTheGallery)
+{
+    Hand hand(seed + 2'000'000, theApplication()->GetWidget(), [this] { strikeSometimes(); });
+    const int wanted = setting("VYR_SOAK_ACTIONS", 1000);
+    while (done < wanted && isRunning() && !HasFailure()) {
+        for (const int end = std::min(done + actionsOnADocument, wanted); done < end && isRunning();)
+            playOnTopic(hand);
+        if (isRunning())
+            clearAndCheck(hand);
+    }
+    mischief.enabled = false;
+    mischief.deleteAll();
+    std::printf("monkey seed %u: %d actions, %d deeds of mischief\n", seed, done, mischief.deeds);
+    quit();
+    alarm(0);
+}
+
+} // namespace
+} // namespace soak

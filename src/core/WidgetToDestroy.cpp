@@ -1,7 +1,7 @@
 #include "core/WidgetToDestroy.h"
 
 #include "core/WidgetToPark.h"
-#include "x11/DefaultButton.h"
+#include "x11/Leaving.h"
 #include "x11/Unmapped.h"
 #include "x11/WidgetRef.h"
 
@@ -83,8 +83,7 @@ void destroyQueuedWidgets()
         if (x11::isLive(widget) && !awaitsDestruction(XtParent(widget))) {
             if (XtIsWidget(widget))
                 XtSetKeyboardFocus(widget, nullptr);
-            x11::resignDefaultButton(widget);
-            XtDestroyWidget(widget);
+            x11::destroy(widget);
         }
     }
     WidgetToDestroy.empty();

@@ -2,7 +2,7 @@
 
 #include "core/l_VYRDialog.h"
 
-#include "x11/DefaultButton.h"
+#include "x11/Leaving.h"
 #include "x11/Focus.h"
 #include "x11/Memory.h"
 #include "x11/Private.h"
@@ -223,16 +223,9 @@ void changeParent(Widget widget, Widget newParent)
     }
 }
 
-/// Xt remembers the ancestors of the widgets that last had to do with a key.
-void forgetAncestors(Widget widget)
-{
-    _XtGetPerDisplayInput(XtDisplayOfObject(widget))->traceDepth = 0;
-    visitChildrenFirst(widget, _XtClearAncestorCache);
-}
-
 void transplant(Widget moved, Widget newParent, bool move)
 {
-    x11::resignDefaultButton(moved);
+    x11::prepareToLeave(moved);
     std::list<SuspendedInput> inputs;
     std::list<SuspendedDropSite> dropSites;
     visitChildrenFirst(moved, [&](Widget each) {
@@ -244,7 +237,6 @@ void transplant(Widget moved, Widget newParent, bool move)
     if (move) {
         const Widget oldShell = x11::shellOf(moved), newShell = x11::shellOf(newParent);
         changeParent(moved, newParent);
-        forgetAncestors(moved);
         if (newShell != oldShell)
             handOverPopups(moved, oldShell, newShell);
     }

@@ -1,5 +1,7 @@
 #include "x11/WidgetRef.h"
 
+#include "x11/Leaving.h"
+
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 
@@ -38,7 +40,7 @@ void WidgetRef::destroy()
     const Widget widget = get();
     slot.reset();
     if (isLive(widget))
-        XtDestroyWidget(widget);
+        x11::destroy(widget);
 }
 
 bool isLive(Widget widget)

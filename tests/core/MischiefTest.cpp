@@ -5,6 +5,7 @@
 #include "VYRDlgCombo.h"
 #include "VYRDlgEditor.h"
 #include "VYRDlgSelectorList.h"
+#include "x11/Private.h"
 
 #include <Xm/BulletinBP.h>
 #include <Xm/ListP.h>
@@ -43,9 +44,10 @@ TEST_F(Mischief, AListAndAComboWorkInAnotherWindowAndOutliveTheirFirst)
     delete resident;
     delete source;
     settle();
-    sentBy(*list);
+    bool selected = false;
+    list->AddAnalyseNotificationCB(list, list->GetListSelectNotification(), [&](auto, auto) { selected = true; });
     user.click(areaOf(list).at(15, 30));
-    EXPECT_FALSE(sentBy(*list).empty());
+    EXPECT_TRUE(selected);
     user.click(areaOf(combo).at(areaOf(combo).width - 8, 10));
     user.key("Escape");
     delete frame;
@@ -116,6 +118,20 @@ TEST_F(Mischief, AListThatADragLeavesTwiceLeavesNoTimerBehind)
     timer = 1;
     user.pause(std::chrono::milliseconds(400));
     EXPECT_EQ(std::exchange(timer, 0), 1u);
+}
+
+TEST_F(Mischief, AGrabEndsWithItsWidget)
+{
+    auto* button = new VYRDlgPushButton(source, "Grabber");
+    show(*source);
+    const Widget widget = Thing(button).widget;
+    ASSERT_EQ(XtGrabKeyboard(widget, True, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    // Xt would follow its record at the next key that a modal window keeps away.
+    const XtDeviceRec& keyboard = _XtGetPerDisplayInput(display())->keyboard;
+    ASSERT_EQ(keyboard.grab.widget, widget);
+    delete button;
+    settle();
+    EXPECT_EQ(keyboard.grabType, XtNoServerGrab);
 }
 
 } // namespace

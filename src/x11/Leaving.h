@@ -1,0 +1,13 @@
+#pragma once
+
+#include <X11/Intrinsic.h>
+
+namespace x11 {
+
+/// For a widget that is about to be moved or destroyed: clears the pointers into it that Xt and Motif would keep.
+void prepareToLeave(Widget leaving);
+
+/// XtDestroyWidget, after which no such pointer and no grab is left.
+void destroy(Widget widget);
+
+} // namespace x11

@@ -2,8 +2,8 @@
 
 #include "core/l_VYRDialog.h"
 
-#include "x11/Leaving.h"
 #include "x11/Focus.h"
+#include "x11/Leaving.h"
 #include "x11/Memory.h"
 #include "x11/Private.h"
 #include "x11/Resources.h"

@@ -1,8 +1,8 @@
 #include "core/l_VYRDialog.h"
 
-#include "core/WidgetToPark.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/WidgetToDestroy.h"
+#include "core/WidgetToPark.h"
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "x11/Geometry.h"

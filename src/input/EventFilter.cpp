@@ -232,9 +232,10 @@ int l_VYRInteractiveApplication::PreProcessEvent(XEvent* event)
 {
     if (!event)
         return 0;
-    for (const auto filter : {dropIgnoredWidgets, trackListButton, keepOneListTimer, trackSharedScrollBar, redirectSpaceMouse,
-                              dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner,
-                              announceCrossings, dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
+    for (const auto filter :
+         {dropIgnoredWidgets, trackListButton, keepOneListTimer, trackSharedScrollBar, redirectSpaceMouse,
+          dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner, announceCrossings,
+          dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
         // Looked up afresh, for a filter may have destroyed it.
         const Widget widget = XtWindowToWidget(event->xany.display, event->xany.window);
         const Verdict verdict = filter({*this, *event, x11::isLive(widget) ? widget : nullptr});

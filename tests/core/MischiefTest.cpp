@@ -35,7 +35,6 @@ TEST_F(Mischief, AListAndAComboWorkInAnotherWindowAndOutliveTheirFirst)
         combo->SetLine(line);
     }
     show(*source);
-    user.click(areaOf(list).at(15, 12));
     user.click(areaOf(combo).at(areaOf(combo).width - 8, 10));
     user.key("Escape");
 

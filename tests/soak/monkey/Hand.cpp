@@ -15,11 +15,11 @@ using rig::observer;
 namespace soak {
 namespace {
 
-constexpr KeySym keys[] = {XK_Tab,  XK_Tab,   XK_Return, XK_Return, XK_Escape, XK_space, XK_space,  XK_Up,        XK_Down,
-                           XK_Down, XK_Left,  XK_Right,  XK_Home,   XK_End,    XK_Prior, XK_Delete, XK_BackSpace, XK_Next,
-                           XK_F1,   XK_F2,    XK_F4,     XK_F6,     XK_F10,    XK_Menu,  XK_Insert, XK_KP_Enter,  XK_0,
-                           XK_7,    XK_minus, XK_period, XK_a,      XK_c,      XK_e,     XK_f,      XK_m,         XK_n,
-                           XK_o,    XK_s,     XK_v,      XK_w,      XK_x};
+constexpr KeySym keys[] = {
+    XK_Tab,   XK_Tab,  XK_Return, XK_Return,   XK_Escape, XK_space,     XK_space, XK_Up,     XK_Down, XK_Down, XK_Left,
+    XK_Right, XK_Home, XK_End,    XK_Prior,    XK_Delete, XK_BackSpace, XK_Next,  XK_F1,     XK_F2,   XK_F4,   XK_F6,
+    XK_F10,   XK_Menu, XK_Insert, XK_KP_Enter, XK_0,      XK_7,         XK_minus, XK_period, XK_a,    XK_c,    XK_e,
+    XK_f,     XK_m,    XK_n,      XK_o,        XK_s,      XK_v,         XK_w,     XK_x};
 constexpr KeySym modifiers[] = {XK_Shift_L, XK_Control_L, XK_Alt_L};
 constexpr int buttons[] = {Button1, Button1, Button1, Button1, Button1, Button1, Button2, Button3};
 
@@ -131,7 +131,8 @@ Widget Hand::chooseShell()
     collectShownShells(application, shells);
     if (shells.empty())
         return nullptr;
-    const auto popup = std::find_if(shells.rbegin(), shells.rend(), [](Widget each) { return XtIsOverrideShell(each); });
+    const auto popup =
+        std::find_if(shells.rbegin(), shells.rend(), [](Widget each) { return XtIsOverrideShell(each); });
     if (popup != shells.rend() && !dice.oneIn(3))
         return shell = *popup;
     if (!std::ranges::count(shells, shell) || dice.oneIn(8)) {

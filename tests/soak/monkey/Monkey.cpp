@@ -1,6 +1,6 @@
-// One life of the gallery under random input and mischievous callbacks. VYR_SOAK_SEED and VYR_SOAK_ACTIONS say which and
-// how long; it is shorter when the input happens to quit the gallery. Timing has its say too, so a seed may need a few
-// runs to fail again.
+// One life of the gallery under random input and mischievous callbacks. VYR_SOAK_SEED and VYR_SOAK_ACTIONS say which
+// and how long; it is shorter when the input happens to quit the gallery. Timing has its say too, so a seed may need a
+// few runs to fail again.
 
 #include "rig/DialogTest.h"
 

@@ -42,6 +42,8 @@ void defaultResources::spreadLook(Widget shell, Colormap colormap)
     XrmDatabase defaults = nullptr;
     // Motif's own choice for the focus ring is white on a middle grey.
     XrmPutStringResource(&defaults, "*highlightColor", "#265494");
+    // A blinking text cursor would wake an idle program twice a second.
+    XrmPutStringResource(&defaults, "*blinkRate", "0");
     for (const auto& [resource, pixel] : colors) {
         XColor color{};
         color.pixel = pixel;

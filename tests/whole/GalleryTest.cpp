@@ -110,6 +110,11 @@ TEST_F(GalleryProgram, DoesNotWakeUpWhileIdle)
                    .status == 0;
     })) << program.output();
 
+    // With the focus in a text field, whose cursor must not blink.
+    const char* const focusAField =
+        "xdotool search --onlyvisible --name 'Gallery$' mousemove --window %1 1000 125 click 1";
+    EXPECT_SUCCEEDS(Process({"sh", "-c", focusAField}).wait());
+
     // The start has an end that nothing announces. Whatever wakes it regularly leaves no such gap.
     EXPECT_TRUE(holdsInTime([&] {
         const std::string before = activityOf(program);

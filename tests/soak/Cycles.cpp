@@ -32,6 +32,8 @@ constexpr int earlyCycles = 15;
 constexpr int longestTurn = 50;
 /// Tables double their size now and then, in one twin's turn or the other's.
 constexpr long tableBytes = 16 * 1024;
+/// What Xft makes at its first drawing, which a busy window manager can delay past the warming up.
+constexpr long oneOffResources = 4;
 
 long heapBytes()
 {
@@ -117,7 +119,7 @@ bool staysLevel(const Specimen& specimen, int count)
         ours.measure(turn, cycle);
         plain.measure(turn, [&] { twin.cycle(); });
     }
-    const bool level = ours.resources <= plain.resources && ours.usualBytes() <= plain.usualBytes() &&
+    const bool level = ours.resources <= plain.resources + oneOffResources && ours.usualBytes() <= plain.usualBytes() &&
                        ours.bytes <= plain.bytes * 3 / 2 + tableBytes;
     std::printf("cycles %-16s %d times: bytes a cycle %ld (Motif %ld), in all %ld (%ld), X resources %ld (%ld)%s\n",
                 specimen.name, count, ours.usualBytes(), plain.usualBytes(), ours.bytes, plain.bytes, ours.resources,

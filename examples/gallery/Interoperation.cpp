@@ -68,10 +68,13 @@ void fillSettings(VYRDlgFrame& frame)
 
     auto& browser = add<VYRDlgSmart>(frame, "browser", {0, 3});
     auto& manual = add<VYRDlgPushButton>(frame, "Web browser", {0, 2});
-    on(manual, manual.GetPushBActivateNotification(), {&browser}, [&browser, &manual] {
-        if ((!browser.IsRunning() && browser.Run("about:blank") < 0) || browser.Show(1) < 0)
-            manual.SetTitle("No browser");
-    });
+    // Asking the browser may report its end, and a callback for that may delete anything.
+    on(manual, manual.GetPushBActivateNotification(), {&browser},
+       [browser = VYRWeak(&browser), manual = VYRWeak(&manual)] {
+           const bool running = browser->IsRunning() || (browser && browser->Run("about:blank") >= 0);
+           if ((!running || !browser || browser->Show(1) < 0) && manual)
+               manual->SetTitle("No browser");
+       });
 }
 
 void fillMotifHolder(VYRDlgFrame& frame)

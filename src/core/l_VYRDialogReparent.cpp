@@ -3,12 +3,31 @@
 #include "core/WidgetToPark.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 
+namespace {
+
+/// A menu that has been taken out of the tree could not tell its former owners of its destruction.
+void withdrawContextualMenus(l_VYRDialog& leaving)
+{
+    if (!leaving.father)
+        return;
+    if (leaving.father->GetContextualMenu() == &leaving)
+        leaving.father->SetContextualMenu(nullptr);
+    l_VYRDialog* window = leaving.father->GetWindowFather();
+    if (const l_VYRDialog* menu = window ? window->GetDefaultContextualMenu() : nullptr;
+        menu && menu->isWithin(&leaving))
+        window->SetDefaultContextualMenu(nullptr);
+}
+
+} // namespace
+
 int l_VYRDialog::Reparent(l_VYRDialog* newFather)
 {
     if (destroyed || (newFather && !canMoveUnder(*newFather)))
         return 0;
     if (newFather)
         handOverDefaultContextualMenu(*newFather);
+    else
+        withdrawContextualMenus(*this);
 
     const bool hadFather = father != nullptr;
     if (father) {

@@ -255,10 +255,11 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
     const bool traversable = x11::get<Boolean>(moved, XmNtraversalOn);
     const x11::WidgetRef movedRef(moved), newParentRef(newParent);
     const Widget shell = x11::shellOf(moved), oldParent = XtParent(moved);
-    if (shell != x11::shellOf(newParent))
-        visitChildrenFirst(moved, _XmNavigDestroy);
+    // This comes first, or the focus would be passed around among the widgets that leave.
     if (traversable)
         x11::set(moved, XmNtraversalOn, False);
+    if (x11::isLive(movedRef) && shell != x11::shellOf(newParent))
+        visitChildrenFirst(moved, _XmNavigDestroy);
     XtSetKeyboardFocus(shell, nullptr);
 
     // The callbacks for the loss of the focus may have done anything, even run an idle step.

@@ -1,9 +1,18 @@
 #include "x11/Leaving.h"
 
 #include "x11/Private.h"
+#include "x11/WidgetRef.h"
 #include "x11/Widgets.h"
 
 #include <Xm/BulletinBP.h>
+#include <Xm/MenuShell.h>
+#include <Xm/RowColumnP.h>
+
+/// The beginning of Motif's record of a shell's focus, which is in no installed header.
+struct _XmFocusDataRec {
+    Widget activeTabGroup, focusItem;
+};
+extern "C" XmFocusData _XmGetFocusData(Widget widget);
 
 namespace x11 {
 namespace {
@@ -22,6 +31,16 @@ void resignDefaultButton(Widget leaving)
     for (Widget above = XtParent(leaving); above && !XtIsShell(above); above = XtParent(above))
         if (XmIsBulletinBoard(above) && liesIn(BB_DynamicDefaultButton(above), leaving))
             _XmBulletinBoardSetDynDefaultButton(above, nullptr);
+}
+
+/// A pop-up menu remembers the widget over which it was last asked for.
+void resignPopupMenus(Widget leaving)
+{
+    for (Widget above = XtParent(leaving); above; above = XtParent(above))
+        for (const Widget shell : std::span(above->core.popup_list, above->core.num_popups))
+            for (const Widget pane : childrenOf(XmIsMenuShell(shell) ? shell : nullptr))
+                if (XmIsRowColumn(pane) && RC_Type(pane) == XmMENU_POPUP && liesIn(RC_CascadeBtn(pane), leaving))
+                    RC_CascadeBtn(pane) = nullptr;
 }
 
 /// The server ends a grab when its window goes, but Xt's record of it stays.
@@ -46,6 +65,7 @@ void clearAncestorCache(Widget widget)
 void prepareToLeave(Widget leaving)
 {
     resignDefaultButton(leaving);
+    resignPopupMenus(leaving);
     // Xt remembers the ancestors of the widgets that last had to do with a key.
     _XtGetPerDisplayInput(XtDisplayOfObject(leaving))->traceDepth = 0;
     clearAncestorCache(leaving);
@@ -57,7 +77,14 @@ void destroy(Widget widget)
     const XtPerDisplayInput input = _XtGetPerDisplayInput(XtDisplayOfObject(widget));
     releaseGrab(input->pointer, XtUngrabPointer, widget);
     releaseGrab(input->keyboard, XtUngrabKeyboard, widget);
+
+    // Motif passes the focus on, but may keep the dead widget as its holder when nothing can take it.
+    const WidgetRef shell(shellOf(XtParent(widget)));
+    const XmFocusData focus = isLive(shell) ? _XmGetFocusData(shell) : nullptr;
+    const Widget doomed = focus && liesIn(focus->focusItem, widget) ? focus->focusItem : nullptr;
     XtDestroyWidget(widget);
+    if (doomed && isLive(shell) && focus->focusItem == doomed)
+        focus->focusItem = nullptr;
 }
 
 } // namespace x11

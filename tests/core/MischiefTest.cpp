@@ -3,12 +3,15 @@
 #include "core/CoreTest.h"
 
 #include "VYRDlgCombo.h"
+#include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
 #include "x11/Private.h"
 
 #include <Xm/BulletinBP.h>
 #include <Xm/ListP.h>
+#include <Xm/RowColumnP.h>
 
 namespace {
 
@@ -131,6 +134,29 @@ TEST_F(Mischief, AGrabEndsWithItsWidget)
     delete button;
     settle();
     EXPECT_EQ(keyboard.grabType, XtNoServerGrab);
+}
+
+TEST_F(Mischief, AContextualMenuAndItsWindowForgetWhatIsGone)
+{
+    auto* clicked = new VYRDlgPushButton(source, "Clicked");
+    auto* other = new VYRDlgPushButton(source, "Other");
+    auto* menu = new VYRDlgContextualMenu(source, "menu");
+    new VYRDlgPushItem(menu, "Item");
+    show(*source);
+    user.click(clicked, 3);
+    user.key("Escape");
+
+    // Motif notes this when it posts a menu for a widget that has the press or the focus.
+    const Widget pane = Thing(menu).widget;
+    RC_CascadeBtn(pane) = Thing(clicked).widget;
+    delete clicked;
+    settle();
+    EXPECT_EQ(RC_CascadeBtn(pane), nullptr);
+
+    menu->Reparent(nullptr);
+    delete menu;
+    settle();
+    user.click(other, 3);
 }
 
 } // namespace

@@ -135,11 +135,12 @@ Widget Hand::chooseShell()
         std::find_if(shells.rbegin(), shells.rend(), [](Widget each) { return XtIsOverrideShell(each); });
     if (popup != shells.rend() && !dice.oneIn(3))
         return shell = *popup;
-    if (!std::ranges::count(shells, shell) || dice.oneIn(8)) {
-        shell = dice.among(shells);
-        XRaiseWindow(observer(), XtWindow(shell));
-    }
-    return shell;
+    if (std::ranges::count(shells, shell) && !dice.oneIn(8))
+        return shell;
+    // The window manager must have restacked before anything is aimed at, and callbacks may take the window meanwhile.
+    XRaiseWindow(observer(), XtWindow(shell = dice.among(shells)));
+    rig::settle();
+    return rig::LoopThread::current()->hasEnded() ? nullptr : chooseShell();
 }
 
 rig::Point Hand::aim()

@@ -169,7 +169,8 @@ void inheritSensitivity(Widget widget)
 /// Motif's second half of a shell; null for a shell that has none.
 XmVendorShellExtObject extensionOf(Widget shell)
 {
-    const XmWidgetExtData data = XmIsVendorShell(shell) ? _XmGetWidgetExtData(shell, XmSHELL_EXTENSION) : nullptr;
+    const XmWidgetExtData data =
+        shell && XmIsVendorShell(shell) ? _XmGetWidgetExtData(shell, XmSHELL_EXTENSION) : nullptr;
     return data ? reinterpret_cast<XmVendorShellExtObject>(data->widget) : nullptr;
 }
 
@@ -179,7 +180,9 @@ void changeOwner(Widget popup, Widget oldShell, Widget newShell)
     if (XtIsTransientShell(popup) && x11::get<Widget>(popup, XmNtransientFor) == oldShell)
         x11::set(popup, XmNtransientFor, newShell);
 
-    const XmVendorShellExtObject own = extensionOf(popup), from = extensionOf(oldShell), to = extensionOf(newShell);
+    const XmVendorShellExtObject own = extensionOf(popup);
+    const XmVendorShellExtObject from = extensionOf(nearestOfClass(oldShell, vendorShellWidgetClass));
+    const XmVendorShellExtObject to = extensionOf(nearestOfClass(newShell, vendorShellWidgetClass));
     if (!own || !from || !to || own->desktop.parent != reinterpret_cast<Widget>(from))
         return;
     const auto& operations = reinterpret_cast<XmDesktopObjectClass>(from->object.widget_class)->desktop_class;

@@ -206,6 +206,9 @@ bool l_VYRDlgContextualMenu::post(XButtonEvent& press)
     // Motif notes only the presses in the pane's own window, and would take the release of any other, such as one on a
     // floating tool bar, for the end of the choice.
     _XmGetMenuState(pane)->RC_ButtonEventStatus = {press.time, True, True, press};
+    // After a press on an entry of the pane's last pop-up, Motif would take the pane for a submenu of itself.
+    if (Widget& origin = RC_CascadeBtn(pane.get()); x11::shellOf(origin) == XtParent(pane.get()))
+        origin = XtParent(XtParent(pane.get()));
     XmMenuPosition(pane, &press);
     XtManageChild(pane);
     // Motif takes it back when it cannot grab the pointer.

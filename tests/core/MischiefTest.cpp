@@ -7,6 +7,7 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
+#include "menus/l_VYRDlgContextualMenu.h"
 #include "x11/Private.h"
 
 #include <Xm/BulletinBP.h>
@@ -157,6 +158,26 @@ TEST_F(Mischief, AContextualMenuAndItsWindowForgetWhatIsGone)
     delete menu;
     settle();
     user.click(other, 3);
+}
+
+TEST_F(Mischief, AContextualMenuAskedForOverItsOwnEntryIsNoSubmenuOfItself)
+{
+    auto* button = new VYRDlgPushButton(source, "Clicked");
+    auto* menu = new VYRDlgContextualMenu(source, "menu");
+    auto* item = new VYRDlgPushItem(menu, "Item");
+    show(*source);
+    user.click(button, 3);
+
+    const Widget entry = Thing(item).widget, pane = XtParent(entry);
+    XButtonEvent press{};
+    press.type = ButtonPress;
+    press.display = display();
+    press.window = XtWindow(entry);
+    press.button = Button3;
+    RC_CascadeBtn(pane) = entry; // As Motif notes it when it sees the press.
+    static_cast<l_VYRDlgContextualMenu*>(menu->GetLetterObject())->post(press);
+    EXPECT_NE(RC_CascadeBtn(pane), entry);
+    user.key("Escape");
 }
 
 } // namespace

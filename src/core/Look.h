@@ -41,10 +41,11 @@ inline x11::Args menuPane()
                              l_VYRDialog::GetOvlColormap(), XmNlabelFontList, GlobalXResources.documentFont);
 }
 
-/// A pop-up menu is empty except while button 3 shows it, so no key may post it.
+/// A pop-up menu is empty except while button 3 shows it, so no key may post it. To Motif an empty text would mean
+/// the Menu key.
 inline x11::Args popupPane()
 {
-    return menuPane().add(XmNmenuAccelerator, "");
+    return menuPane().add(XmNmenuAccelerator, static_cast<const char*>(nullptr));
 }
 
 } // namespace look

@@ -180,4 +180,18 @@ TEST_F(Mischief, AContextualMenuAskedForOverItsOwnEntryIsNoSubmenuOfItself)
     user.key("Escape");
 }
 
+TEST_F(Mischief, TheMenuKeyDoesNotPostThePaneOfTheLastContextualMenu)
+{
+    auto* button = new VYRDlgPushButton(source, "Clicked");
+    auto* item = new VYRDlgPushItem(new VYRDlgContextualMenu(source, "menu"), "Item");
+    show(*source);
+    user.click(button, 3);
+    const Widget pane = XtParent(Thing(item).widget);
+    user.key("Escape");
+    ASSERT_FALSE(XtIsManaged(pane));
+
+    user.key("Menu");
+    EXPECT_FALSE(XtIsManaged(pane));
+}
+
 } // namespace

@@ -94,17 +94,19 @@ public:
     /// What UpdateReplayPath answers.
     enum Mapping { Mapped, NoMarker, NoNumber, UnreadableNumber, NoReplayRoot };
 
-    /// 1 when the path begins with capture root N: `marked` is then "$CAP_PATHN/rest". Otherwise it is left alone.
+    /// 1 when the path begins with capture root N: `marked` is then "$CAP_PATHN/rest". Otherwise it is left alone. A
+    /// rest with a ".." in it does not lie under the root.
     static int UpdateCapturePath(const VYRUnicodeString& path, VYRUnicodeString& marked);
     /// Ends the process when the directory begins with no capture root.
     static void CheckRecordPath(const VYRUnicodeString& directory);
     /// Puts the replay root in place of the marker. The two names are for the trace.
     static int UpdateReplayPath(VYRUnicodeString& path, const VYRUnicodeString& className, const VYRUnicodeString& name,
                                 bool trace);
-    /// `mapped` is the path itself unless the answer is Mapped.
+    /// `mapped` is the path itself unless the answer is Mapped. A marker followed by a ".." has no replay root.
     static int UpdateReplayPath1(const VYRUnicodeString& path, VYRUnicodeString& mapped);
     /// Moves a recorded directory, and a file in it, under the replay root. When no root of capture.env occurs in the
-    /// directory it fails the replay, leaves the outputs alone and answers false.
+    /// directory, or what follows the root holds a "..", or the file is no plain name, it fails the replay, leaves the
+    /// outputs alone and answers false.
     static bool ChangeReplayPath(const VYRUnicodeString& inDirectory, const VYRUnicodeString& inFile,
                                  VYRUnicodeString& outDirectory, VYRUnicodeString& outFile, bool standard,
                                  const VYRString& name);

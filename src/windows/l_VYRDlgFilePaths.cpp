@@ -73,6 +73,24 @@ VYRUnicodeString inCapitals(VYRUnicodeString text)
     return text;
 }
 
+/// A record comes from outside: what it puts below a root must not climb back out of it.
+bool climbsOut(const std::string& below)
+{
+    std::size_t start = 0;
+    for (std::size_t end; start <= below.size(); start = end + 1) {
+        end = std::min(below.find_first_of("/\\", start), below.size());
+        if (below.compare(start, end - start, "..") == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Nothing but a name may join the mapped directory.
+bool isPlainName(const std::string& file)
+{
+    return file != "." && file != ".." && file.find_first_of("/\\") == std::string::npos;
+}
+
 std::string baseName(const std::string& path)
 {
     const std::size_t backslash = path.rfind('\\');
@@ -123,6 +141,8 @@ std::optional<std::string> replayDirectory(const VYRUnicodeString& recorded)
             continue;
         const VYRUnicodeString rest = recorded.SubString(start + root.GetLengthInChar(), recorded.GetLengthInChar());
         std::string below = withoutLeadingSlash(withSlashes(rest.str()));
+        if (climbsOut(below))
+            return std::nullopt;
         if (!below.empty() && !below.ends_with('/'))
             below += '/';
         traceValue("find subpath = ", below);
@@ -187,6 +207,8 @@ int l_VYRDlgFile::UpdateCapturePath(const VYRUnicodeString& path, VYRUnicodeStri
             continue;
         // Only a slash tells the replay where the number ends.
         const std::string rest = path.str().substr(root.size());
+        if (climbsOut(rest))
+            continue;
         const bool needsSlash = !rest.empty() && !withSlashes(rest).starts_with('/');
         marked = numbered(markerPrefix(), number) + (needsSlash ? "/" : "") + rest;
         return 1;
@@ -227,7 +249,8 @@ int l_VYRDlgFile::UpdateReplayPath1(const VYRUnicodeString& path, VYRUnicodeStri
     int number = 0;
     if (!VYRUnicodeString(rest).ConvertToNum(&number))
         return UnreadableNumber;
-    if (number < 1 || number > sReplayPathList.Size())
+    // A path that climbs out of its root has no place under the replay root either.
+    if (number < 1 || number > sReplayPathList.Size() || climbsOut(rest))
         return NoReplayRoot;
     mapped = sReplayPathList[number] + rest.substr(std::min(rest.find('/'), rest.size()));
     return Mapped;
@@ -263,7 +286,7 @@ bool l_VYRDlgFile::ChangeReplayPath(const VYRUnicodeString& inDirectory, const V
     traceValue("Input Directory = ", inDirectory.str());
     traceValue("Input File = ", inFile.str());
 
-    const std::optional<std::string> directory = replayDirectory(inDirectory);
+    const std::optional<std::string> directory = isPlainName(file.str()) ? replayDirectory(inDirectory) : std::nullopt;
     if (!directory) {
         const bool hasRoots = !capturedRoot(numbered(CAP_PATH, 1)).IsNull();
         SortieFile("/VYRRecordReplay/ No authorized path found", hasRoots ? inDirectory.ConvertToChar() : "",

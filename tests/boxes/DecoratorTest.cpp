@@ -40,8 +40,10 @@ TEST_F(Decorator, HidesAndRestoresTheMembersThatWereShown)
     const Area place = rig::areaOf(nested);
 
     user.click(button);
+    rig::screenshot("decorator-hidden");
     EXPECT_FALSE(isShown(plain) || isShown(nested) || isShown(hidden));
     user.click(button);
+    rig::screenshot("decorator-shown");
     EXPECT_TRUE(isShown(plain) && isShown(nested));
     EXPECT_FALSE(isShown(hidden));
     EXPECT_EQ(rig::areaOf(nested), place);

@@ -75,6 +75,7 @@ TEST_P(Splitter, DragResizesThePanesAtTheReleaseAndStopsAtTheirMinimum)
     const rig::Picture before(splitter);
     user.press(start);
     user.glideTo(moved(start, 60));
+    rig::screenshot("splitter-drag-" + std::to_string(GetParam()));
     EXPECT_NE(rig::Picture(splitter), before);
     user.glideTo(start);
     user.release();
@@ -171,6 +172,7 @@ TEST_P(Splitter, NestsInOneOfTheOtherOrientation)
     const rig::Point innerGrip = rig::areaOf(rig::find(inner, "sash")).centre();
     user.drag(innerGrip, moved(innerGrip, 0, 40));
     user.drag(sash(), moved(grip(), -50));
+    rig::screenshot("splitter-nested-" + std::to_string(GetParam()));
     expectPanes(150, 250);
     EXPECT_EQ(placeOf(corner), (stacked() ? Area{0, 0, 140, 150} : Area{0, 0, 150, 140}));
 }

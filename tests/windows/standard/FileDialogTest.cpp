@@ -99,6 +99,7 @@ TEST_F(FileDialog, ProposesANameAndAnswersTheClickedFile)
     box->SetFileName("report.dat");
     box->SetFilterPattern("*.txt");
     block();
+    screenshot("file-proposed");
     EXPECT_EQ(textOf(find(*box, "Text")), folder + "report.txt");
     int listed = 0;
     XtVaGetValues(find(*box, "ItemsList"), XmNitemCount, &listed, nullptr);
@@ -274,10 +275,19 @@ TEST(CapturePaths, MarkersCarryAPathFromOneRootToTheOther)
         const char *path, *mapped;
         int result;
     } cases[] = {
-        {"/data/sub/a", "/one/sub/a", 0},    {"/work/sub/a", "/two/sub/a", 0},    {"/data", "/one", 0},
-        {"/data2/a", "/one/2/a", 0},         {"$CAP_PATH2\\x\\a", "/two/x/a", 0}, {"/DATA/a", "/DATA/a", 1},
-        {"/x/data/a", "/x/data/a", 1},       {"$CAP_PATH", "$CAP_PATH", 2},       {"$CAP_PATH/1", "$CAP_PATH/1", 3},
+        {"/data/sub/a", "/one/sub/a", 0},
+        {"/work/sub/a", "/two/sub/a", 0},
+        {"/data", "/one", 0},
+        {"/data2/a", "/one/2/a", 0},
+        {"$CAP_PATH2\\x\\a", "/two/x/a", 0},
+        {"/DATA/a", "/DATA/a", 1},
+        {"/x/data/a", "/x/data/a", 1},
+        {"$CAP_PATH", "$CAP_PATH", 2},
+        {"$CAP_PATH/1", "$CAP_PATH/1", 3},
         {"$CAP_PATH3/a", "$CAP_PATH3/a", 4},
+        {"/data/../etc/a", "/data/../etc/a", 1},
+        {"$CAP_PATH1/../etc", "$CAP_PATH1/../etc", 4},
+        {"$CAP_PATH2\\..\\etc", "$CAP_PATH2\\..\\etc", 4},
     };
     for (const auto& each : cases) {
         VYRUnicodeString text = each.path;
@@ -301,6 +311,9 @@ TEST(CapturePaths, RecordedDirectoriesAreMovedThroughTheCaptureEnvironment)
         {longRoot, "a.txt", "/two/a.txt"},
         {"/mnt/DATA/sub/", "/mnt/DATA/sub/a.txt", "/three/sub/a.txt"},
         {"/beyond/", "/beyond/a.txt", ""},
+        {"/data/../../etc", "/data/../../etc/passwd", ""},
+        {"c:\\models\\..\\..", "a.txt", ""},
+        {"/data/sub", "/data/sub/..", ""},
     };
     for (const auto& each : cases) {
         VYRUnicodeString directory, file;

@@ -35,5 +35,6 @@ void l_VYRInteractiveApplication::SetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMag
 
 Unit l_VYRInteractiveApplication::GetMagnitudeCurrentUnit(VYRDlgUnits::VYRDlgMagnitude magnitude)
 {
-    return static_cast<Unit>(currentUnits[isKnown(magnitude) ? magnitude : VYRDlgUnits::Scalar]);
+    // Outside the table, the unit of a control that has no magnitude, whatever the scalar one has become.
+    return isKnown(magnitude) ? static_cast<Unit>(currentUnits[magnitude]) : VYRDlgUnits::Number;
 }

@@ -244,6 +244,8 @@ TEST_F(Idle, AChangeOfUnitUpdatesEveryWindowAtOnce)
     EXPECT_THAT(PlainLetter::takeNotes(), ElementsAre("window.update1"));
     EXPECT_EQ(program->GetMagnitudeCurrentUnit(VYRDlgUnits::Length), VYRDlgUnits::Millimeter);
 
+    program->SetMagnitudeCurrentUnit(VYRDlgUnits::Scalar, VYRDlgUnits::Percentage);
+    PlainLetter::takeNotes();
     for (const auto unknown : {VYRDlgUnits::NoMagnitude, VYRDlgUnits::MagnitudeCount}) {
         program->SetMagnitudeCurrentUnit(unknown, VYRDlgUnits::Meter);
         EXPECT_EQ(program->GetMagnitudeCurrentUnit(unknown), 120);

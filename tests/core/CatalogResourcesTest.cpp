@@ -13,6 +13,7 @@ TEST_F(CatalogResources, ShowOnScreenAndBlockTheSetters)
 {
     writeFile("Panel.msg.json", R"({"Opt.Title": "Options", "Opt.Main.Apply.Title": "Übernehmen",
         "Opt.ShortHelp": "Not for windows", "Opt.Main.Apply.ShortHelp": "Tip", "Opt.Main.Free.Title": "Never read"})");
+    writeFile("Panel.rsc.json", R"({"Opt.Main.Apply.Accelerator": "ctrl + shift + f5"})");
     VYRDlgDialog* dialog = newDialog();
     dialog->AddResourcePath("Panel", "Opt");
     auto* frame = new VYRDlgFrame(dialog, "frame");
@@ -23,6 +24,7 @@ TEST_F(CatalogResources, ShowOnScreenAndBlockTheSetters)
         each->SetTitle("From code");
         each->SetShortHelp("From code");
         each->SetHelp("From code");
+        each->SetAcceleratorString("F6");
     }
     show(*dialog);
     screenshot("core-catalog");
@@ -34,6 +36,11 @@ TEST_F(CatalogResources, ShowOnScreenAndBlockTheSetters)
     EXPECT_EQ(button->GetShortHelp(), "Tip");
     EXPECT_EQ(button->GetHelp(), "From code");
     EXPECT_EQ(textOf(free), "From code");
+    EXPECT_EQ(button->GetAcceleratorString(), "Ctrl+Shift+F5");
+    user.key("Ctrl+Shift+F5");
+    user.key("F6");
+    EXPECT_EQ(sentBy(*button), Names{"PushBActivate"});
+    EXPECT_EQ(sentBy(*free), Names{"PushBActivate"});
 
     // A reload that no longer finds the key frees the setter.
     frame->SetResourceID("Renamed");

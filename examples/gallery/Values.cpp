@@ -58,7 +58,9 @@ void fillOptions(VYRDlgFrame& frame)
     }
     add<VYRDlgCheckButton>(frame, "Self weight", {0, 1}).SetState(VYRDlgChecked);
     add<VYRDlgCheckButton>(frame, "Wind load", {1, 1});
-    add<VYRDlgCheckButton>(frame, "Snow, in some cases", {2, 1}, VYRDlgUndefined);
+    // Undefined until the user says: the first click makes it an ordinary check button.
+    auto& snow = add<VYRDlgCheckButton>(frame, "Snow, in some cases", {2, 1}, VYRDlgUndefined);
+    on(snow, snow.GetChkBModifyNotification(), [&snow] { snow.SetSensitivity(VYRDlgEnable); });
     add<VYRDlgCheckButton>(frame, "Lock the section", {3, 0, fullWidth, 2}, VYRDlgUseButtonLook)
         .SetState(VYRDlgChecked);
 }

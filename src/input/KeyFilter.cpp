@@ -68,7 +68,8 @@ struct Key {
         return ((keysym == static_cast<KeySym>(keysyms)) || ...);
     }
     bool withControl() const { return event.state & ControlMask; }
-    bool withoutModifiers() const { return (event.state & ~x11::numLockMask(event.display)) == 0; }
+    /// Caps Lock and Num Lock are states of the keyboard, not modifiers that the user holds.
+    bool withoutModifiers() const { return (event.state & ~(LockMask | x11::numLockMask(event.display))) == 0; }
     bool isTab() const { return is(XK_Tab, XK_ISO_Left_Tab) && !withControl(); }
     bool movesThroughLines() const { return is(XK_Up, XK_Down, XK_Home, XK_End, XK_Prior, XK_Next); }
 

@@ -34,6 +34,9 @@ TEST_F(EditorMemory, HistoryOutlastsTheProgram)
     auto& editor = show<VYRDlgEditor>(VYRDlgEditorInteger, "count");
     EXPECT_EQ(walk(editor, {"Up", "Up", "Up", "Up", "Down", "Down", "Down", "Down", "Up"}),
               (Names{"3 ", "2 ", "1 ", "", "1 ", "2 ", "3 ", "", "3 "}));
+    // Neither lock is a modifier to the history.
+    EXPECT_EQ(walk(editor, {"Caps_Lock", "Up", "Caps_Lock", "Num_Lock", "Up", "Num_Lock"}),
+              (Names{"3 ", "2 ", "2 ", "2 ", "1 ", "1 "}));
     EXPECT_EQ(eventsOf(editor), Names{"EditFocusIn"});
 }
 

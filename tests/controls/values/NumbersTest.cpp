@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "application/l_VYRInteractiveApplication.h"
 #include "controls/l_VYRDlgControl.h"
 
 #include <climits>
@@ -100,4 +101,20 @@ TEST(Numbers, IntegersAndFloatsKeepToTheirTypes)
     EXPECT_FALSE(Control::IsFloat("1e39", &value));
     EXPECT_TRUE(Control::IsFloat("1e-39", &value));
     EXPECT_EQ(value, 0);
+}
+
+TEST(Numbers, AFrenchUserMayWriteACommaAndStillAPoint)
+{
+    double value = 0;
+    EXPECT_FALSE(Control::IsDouble("1,5", &value, Meter));
+    l_VYRInteractiveApplication::IsFrench = true;
+    for (const char* text : {"1,5", "1.5", "1,5e0 m"}) {
+        EXPECT_TRUE(Control::IsDouble(text, &value, Meter)) << text;
+        EXPECT_EQ(value, 1.5) << text;
+    }
+    float single = 0;
+    EXPECT_TRUE(Control::IsFloat("-2,25", &single));
+    EXPECT_EQ(single, -2.25f);
+    EXPECT_FALSE(Control::IsDouble("1,5,", &value, Meter));
+    l_VYRInteractiveApplication::IsFrench = false;
 }

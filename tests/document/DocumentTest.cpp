@@ -1,6 +1,11 @@
 #include "DocumentTest.h"
 
+#include "VYRDlgBarMenu.h"
 #include "VYRDlgDocumentProtected.h"
+#include "VYRDlgPushItem.h"
+#include "VYRDlgStatusBar.h"
+#include "VYRDlgSubMenu.h"
+#include "VYRDlgToolBar.h"
 #include "document/l_VYRDlgDocument.h"
 #include "rig/Bitmaps.h"
 #include "x11/Resources.h"
@@ -100,19 +105,46 @@ protected:
 
 TEST_F(Document, TilesItsAreasAtEverySizeAndKeepsAMinimum)
 {
+    auto& bar = *new VYRDlgBarMenu(&document(), "bar");
+    new VYRDlgPushItem(new VYRDlgSubMenu(&bar, "File", 0), "Open");
+    VYRDlgToolBar* tools[2];
+    for (const unsigned long side : {VYRDlgDockTop, VYRDlgDockLeft}) {
+        auto& tool =
+            *new VYRDlgPushButton(tools[side == VYRDlgDockLeft] = new VYRDlgToolBar(window, "tools", side), "tool");
+        tool.SetIconName("tool");
+    }
+    auto& status = *new VYRDlgStatusBar(window, "status");
+    installIcon("tool", 0x3060c0, 20);
     show(document());
     EXPECT_EQ(areaOf(shellOf(view)), (Area{100, 100, 500, 300}));
     EXPECT_EQ(std::ranges::count(sentBy(document(), true), "Create"), 1);
     expectTiled();
+    screenshot("document");
+    const Area client = areaOf(find(document(), "docCa"));
+    EXPECT_EQ(areaOf(bar).bottom(), client.y);
+    const Area work = areaOf(find(document(), "docWa"));
+    EXPECT_TRUE(areaOf(tools[0]).y > client.y && areaOf(tools[0]).y < work.y);
+    EXPECT_TRUE(areaOf(tools[1]).x > client.x && areaOf(tools[1]).x < work.x);
+    EXPECT_EQ(areaOf(status).bottom(), client.bottom());
+    EXPECT_TRUE(areaOf(status).x == client.x && areaOf(status).width == client.width);
 
     const Area before = areaOf(view);
     user.resizeWindow(view, 120, 70);
     expectTiled();
     EXPECT_EQ(areaOf(view), (Area{before.x, before.y, before.width + 120, before.height + 70}));
     EXPECT_EQ(sentBy(document(), true), (Names{"Resize", "WindSize"}));
+    EXPECT_EQ(areaOf(status).bottom(), areaOf(find(document(), "docCa")).bottom());
 
+    // The window manager may keep a window wider than the toolkit asks, never narrower.
+    const Widget shell = shellOf(view);
     user.resizeWindow(view, -600, -360);
     expectTiled();
+    const int minWidth = x11::get<int>(shell, XmNminWidth), minHeight = x11::get<int>(shell, XmNminHeight);
+    EXPECT_GE(areaOf(shell).width, minWidth);
+    EXPECT_EQ(areaOf(shell).height, minHeight);
+    EXPECT_GT(minWidth, areaOf(tools[1]).width);
+    EXPECT_GT(minHeight, areaOf(bar).height + areaOf(tools[0]).height + areaOf(status).height);
+    screenshot("document-smallest");
 
     auto& rigid = *new VYRDlgDocument(&application(), "rigid", VYRDlgGridLayout);
     auto& button = *new VYRDlgPushButton(&rigid, "A button that keeps its size");
@@ -138,7 +170,14 @@ TEST_F(Document, ShowsTitleAndIconAndSurvivesClosingAndHiding)
     EXPECT_STREQ(x11::get<const char*>(shellOf(view), XmNiconName), "Bracket");
     EXPECT_NE(x11::get<Pixmap>(shellOf(view), XmNiconPixmap), Pixmap{None});
 
-    user.closeWindow(view);
+    // Through the window manager's own menu, posted by the button at the left of the title.
+    user.activate(view);
+    user.click(frameOf(view).at(12, 12));
+    screenshot("window-menu");
+    user.key("c");
+    EXPECT_EQ(sentBy(document()), Names{"WindClose"});
+    ASSERT_TRUE(isShown(view));
+    user.key("Alt+F4");
     EXPECT_EQ(sentBy(document()), Names{"WindClose"});
     ASSERT_TRUE(isShown(view));
 
@@ -153,6 +192,26 @@ TEST_F(Document, ShowsTitleAndIconAndSurvivesClosingAndHiding)
     const x11::WidgetRef shell = shellOf(view);
     user.closeWindow(view);
     EXPECT_FALSE(shell);
+}
+
+TEST_F(Document, ReplaysClosingAndResizingWithoutMovingTheWindow)
+{
+    const auto build = [this] {
+        show(document());
+        sentBy(document(), true);
+    };
+    capture([&] {
+        build();
+        user.resizeWindow(view, 60, 40);
+        user.activate(view);
+        user.key("Alt+F4");
+        EXPECT_EQ(sentBy(document(), true), (Names{"Resize", "WindSize", "WindClose"}));
+    });
+    // The replay runs after the build, which has already drained what showing sent.
+    EXPECT_SUCCEEDS(replay(build, [this] {
+        EXPECT_EQ(sentBy(document(), true), (Names{"Resize", "WindClose"}));
+        EXPECT_EQ(areaOf(shellOf(view)), (Area{100, 100, 500, 300}));
+    }));
 }
 
 TEST_F(Document, MaximisesMinimisesAndHoldsADialogAtItsRightEdge)
@@ -187,6 +246,21 @@ TEST_F(Document, MaximisesMinimisesAndHoldsADialogAtItsRightEdge)
     EXPECT_EQ(frameOf(early).width, WidthOfScreen(XtScreen(shellOf(view))));
     EXPECT_FALSE(unbuilt.GetLetterObject()->built);
     EXPECT_EQ(early.MDIGetActive(), nullptr);
+}
+
+TEST_F(Document, TheOldMDIVariableMakesAPlainDocumentAndOneNameIsNotAnnounced)
+{
+    EXPECT_SUCCEEDS(inNewProcess(
+        [this] {
+            auto& plain = *new VYRDlgDocument(&application(), "laFenetre", VYRDlgMDIDocument | VYRDlgGridLayout);
+            auto& button = *new VYRDlgPushButton(&plain, "built at once");
+            show(plain);
+            EXPECT_FALSE(plain.IsMDI());
+            EXPECT_TRUE(isShown(button));
+            EXPECT_EQ(plain.MDIGetActive(), nullptr);
+            EXPECT_EQ(std::ranges::count(sentBy(plain, true), "Create"), 0);
+        },
+        {{"OLD_UNIX_MDI", "1"}}));
 }
 
 TEST_F(Document, HybridActiveWindowFollowsTheFocus)

@@ -178,6 +178,27 @@ TEST_F(Menu, NewBarReplacesTheOldOneInDocumentsAndDialogs)
     screenshot("bars");
 }
 
+TEST_F(Menu, ABarDeletedBeforeTheWindowCatchesUpLeavesNoTrace)
+{
+    entry<VYRDlgSubMenu>(bar(), "Old");
+    show(document());
+    auto* old = window->GetMenuBar();
+    auto& fresh = entry<VYRDlgBarMenu>(*window, "fresh");
+    auto& item = entry(entry<VYRDlgSubMenu>(fresh, "New"), "Item");
+    delete old;
+    settle();
+    EXPECT_EQ(window->GetMenuBar(), &fresh);
+    user.click(cascadeOf(*static_cast<VYRDlgSubMenu*>(fresh.GetChildFromChildNumber(0))));
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+
+    entry<VYRDlgBarMenu>(*window, "short-lived");
+    delete window->GetMenuBar();
+    settle();
+    EXPECT_EQ(window->GetMenuBar(), nullptr);
+    EXPECT_EQ(areaOf(find(document(), "docCa")).y, areaOf(shellOf(view)).y);
+}
+
 TEST_F(Menu, TornOffGrowsAndGoesWithItsLetter)
 {
     auto* menu = &submenu("Tools", VYRDlgTearOffMenu);

@@ -88,7 +88,8 @@ void applyCommonProperties(VYRDialog& object, Design design)
 void applyControlProperties(VYRDlgControl& control, Design design)
 {
     design.applyEnum("Magnitude", "VYRDlgMagnitude", control, &VYRDlgControl::SetMagnitude);
-    if (const auto precision = design.group<int, bool>({"Precision", "UseDecimalPrecision"}))
+    // The flag keeps the low 8 bits of the tool's truth value, as the setter's type does.
+    if (const auto precision = design.group<int, unsigned char>({"Precision", "UseDecimalPrecision"}))
         control.SetPrecision(get<0>(*precision), get<1>(*precision));
     design.applyEnum("Unit", "VYRDlgUnit", control, &VYRDlgControl::SetUnit);
 }

@@ -18,8 +18,8 @@ struct Design {
     template <class Value>
     Value read(const char* path) const
     {
-        if constexpr (std::is_same_v<Value, bool>)
-            return reader.GetBool(path);
+        if constexpr (std::is_same_v<Value, bool> || std::is_same_v<Value, unsigned char>)
+            return static_cast<Value>(reader.GetBool(path));
         else if constexpr (std::is_same_v<Value, int>)
             return reader.GetInt(path);
         else if constexpr (std::is_same_v<Value, float>)

@@ -4,6 +4,7 @@
 #include "gallery/WeldDesign.h"
 #include "rig/Bitmaps.h"
 
+#include <dlfcn.h>
 #include <set>
 
 using namespace rig;
@@ -193,4 +194,29 @@ TEST(DesignerConverters, AreFoundByNameAndMatchWholeTextsExactly)
     };
     for (const auto& [type, text, value] : cases)
         EXPECT_EQ(Node("", "", {{"property", text}}).GetEnum("property", type), value) << type << " " << text;
+}
+
+TEST(DesignerEntryPoints, AllFiftyThreeAreFoundByTheirPlainNames)
+{
+    const char* kinds[] = {"CheckButton", "Combo",     "Container",    "Dialog",    "Editor",
+                           "Frame",       "IconBox",   "Label",        "MultiList", "PushButton",
+                           "RadioButton", "ScrollBar", "SelectorList", "Separator", "Slider",
+                           "Spinner",     "Splitter",  "TabContainer", "TabPage"};
+    const char* types[] = {"DLGChecked",     "DLGComboType",    "DLGDialogButton", "DLGDialogDecoration",
+                           "DLGDirectionHV", "DLGEditorType",   "DLGEnabled",      "DLGJustification",
+                           "DLGLayoutType",  "DLGPaletteType",  "DLGSpinnerType",  "DLGTabAttachmentType",
+                           "DLGVisible",     "VYRDlgMagnitude", "VYRDlgUnit"};
+    std::vector<std::string> names;
+    for (const std::string kind : kinds)
+        for (const char* family : {"Inst", "Build"})
+            names.push_back("KWxDevSimulateVYRDlg" + kind + family);
+    for (const std::string type : types)
+        names.push_back("KWxDevGet" + type + "Value");
+    ASSERT_EQ(names.size(), 53u);
+    // Asked of the library itself, as a tool that loads it would.
+    void* library = dlopen("libXE4LORB8.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    for (const std::string& name : names)
+        EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
+    dlclose(library);
 }

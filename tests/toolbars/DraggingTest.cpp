@@ -38,6 +38,7 @@ TEST_F(Dragging, DocksOnAnotherEdgeAndLeavesNoOutline)
     EXPECT_EQ(sentBy(bar), Names{"WindDock"});
     EXPECT_EQ(areaOf(bar).height, 89);
     EXPECT_EQ(Picture(desktop), before);
+    screenshot("docked-left");
     expectClickable(childOf(bar, 2));
 }
 
@@ -89,6 +90,7 @@ TEST_F(Dragging, FloatsInAFrameAndReturnsToItsSlot)
 
     user.doubleClick(captionOf(bar));
     EXPECT_EQ(areaOf(bar), docked);
+    screenshot("redocked");
     user.doubleClick(handleOf(bar));
     EXPECT_EQ(frameOf(bar), frame);
     EXPECT_EQ(sentBy(bar), Names(3, "WindDock"));
@@ -160,6 +162,8 @@ TEST_F(Dragging, StoredRecordsNeverLoseAToolBar)
         {{3636, 0, 0, 1, 5000, INT_MAX, 1, 0, 0}, 0, VYRDlgDockFloating},
         {{3636, 0, 0, 0, 0, 0, 0, 9, INT_MAX, -1, 0, 0, 1, 0, 0}, VYRDlgDockableFrame, VYRDlgDockTop},
         {{}, VYRDlgFloatingOnly, VYRDlgDockFloating},
+        {{3636, 0, 0, 0xA000, 0, 0, 1, 0, 0}, VYRDlgFloatingOnly, VYRDlgDockFloating},
+        {{4040, 0, 0, 0xA002, 0, 0, 1, 0, 0}, 0, VYRDlgDockTop},
     };
     show(document());
     for (const auto& [record, style, state] : cases) {

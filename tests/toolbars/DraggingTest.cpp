@@ -196,6 +196,26 @@ TEST_F(Dragging, ResizesAFloatingFrameWhichThenKeepsItsSize)
     EXPECT_EQ(windowOf(bar), (Area{grown.x + 60, grown.y + 60, grown.width, grown.height}));
 }
 
+TEST_F(Dragging, FloatingOnlyNeverDocksNorCloses)
+{
+    auto& bar = toolBar("Palette", VYRDlgFloatingOnly);
+    show(document());
+    const Area frame = windowOf(bar);
+    screenshot("floating-only");
+    EXPECT_GT(Picture(Area{frame.x + 4, frame.y + 4, frame.width - 8, 16}).count(0xFFE7C0), 100);
+
+    user.click(closeBoxOf(bar));
+    user.doubleClick(captionOf(bar));
+    bar.Dock(1);
+    settle();
+    EXPECT_EQ(windowOf(bar), frame);
+    user.drag(captionOf(bar), leftEdge());
+    EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
+    EXPECT_TRUE(windowOf(bar).contains({leftEdge().x, leftEdge().y, 1, 1}));
+    EXPECT_EQ(sentBy(bar), Names{});
+    expectClickable(childOf(bar, 0));
+}
+
 TEST_F(Dragging, OnlyMovesFramesWhileLocked)
 {
     auto &docked = toolBar("docked"), &floating = toolBar("floating", VYRDlgDockFloating);

@@ -65,6 +65,17 @@ TEST_F(Dragging, ObeysEscapeAnotherButtonControlAndShift)
     user.letGo("Ctrl+Shift");
     EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
     EXPECT_EQ(areaOf(bar).width, 34);
+
+    // Docked on top again, then turned by Shift alone over the work area.
+    user.doubleClick(captionOf(bar));
+    ASSERT_EQ(bar.GetDockState(), VYRDlgDockTop);
+    user.press(handleOf(bar));
+    user.glideTo(workArea().centre());
+    user.hold("Shift");
+    user.release();
+    user.letGo("Shift");
+    EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
+    EXPECT_EQ(windowOf(bar).width, 34 - 4 + 8);
 }
 
 TEST_F(Dragging, FloatsInAFrameAndReturnsToItsSlot)

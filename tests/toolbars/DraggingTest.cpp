@@ -293,3 +293,30 @@ TEST_F(Dragging, ToolBarMayBeDeletedAtAnyMoment)
     }
     expectClickable(*view);
 }
+
+TEST_F(Dragging, ComesBackAfloatWhereItWasAndMovesAlongItsRow)
+{
+    auto &a = toolBar("a"), &b = toolBar("b"), &f = toolBar("f", VYRDlgDockFloating);
+    f.SetFloatingPosition(700, 300);
+    show(document());
+    const Area frame = windowOf(f);
+    f.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_FALSE(isShown(f));
+    f.SetVisibility(VYRDlgShow);
+    settle();
+    EXPECT_EQ(windowOf(f), frame);
+    expectClickable(childOf(f, 1));
+
+    const Area before = areaOf(b);
+    user.drag(handleOf(b), handleOf(b).movedBy(60, 0));
+    EXPECT_EQ(areaOf(b).y, before.y);
+    EXPECT_FALSE(areaOf(a).overlaps(areaOf(b)));
+    EXPECT_NEAR(areaOf(b).x, before.x + 60, 3);
+    // Dropped onto the other, it goes after it.
+    user.drag(handleOf(a), handleOf(b).movedBy(10, 0));
+    EXPECT_GT(areaOf(a).x, areaOf(b).x);
+    EXPECT_FALSE(areaOf(a).overlaps(areaOf(b)));
+    expectClickable(childOf(a, 2));
+    expectClickable(childOf(b, 2));
+}

@@ -87,6 +87,11 @@ void l_VYRDlgDockContext::LoadSettings()
     floating = flags & floatingFlag;
     tornOff = flags & tornOffFlag;
     floatAlignment = flags & ~(floatingFlag | tornOffFlag);
+    // Such a tool bar has no way back from a dock bar: a record that puts it there was written by something else.
+    if (toolBar.hasStyle(VYRDlgFloatingOnly)) {
+        floating = true;
+        dockBarId = DockBarId::Unset;
+    }
     floatingPosition = {std::clamp(record[FloatingXSlot], -unboundedLength, unboundedLength),
                         std::clamp(record[FloatingYSlot], -unboundedLength, unboundedLength)};
 

@@ -38,6 +38,7 @@ TEST_F(Dragging, DocksOnAnotherEdgeAndLeavesNoOutline)
     EXPECT_EQ(sentBy(bar), Names{"WindDock"});
     EXPECT_EQ(areaOf(bar).height, 89);
     EXPECT_EQ(Picture(desktop), before);
+    screenshot("docked-left");
     expectClickable(childOf(bar, 2));
 }
 
@@ -64,6 +65,17 @@ TEST_F(Dragging, ObeysEscapeAnotherButtonControlAndShift)
     user.letGo("Ctrl+Shift");
     EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
     EXPECT_EQ(areaOf(bar).width, 34);
+
+    // Docked on top again, then turned by Shift alone over the work area.
+    user.doubleClick(captionOf(bar));
+    ASSERT_EQ(bar.GetDockState(), VYRDlgDockTop);
+    user.press(handleOf(bar));
+    user.glideTo(workArea().centre());
+    user.hold("Shift");
+    user.release();
+    user.letGo("Shift");
+    EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
+    EXPECT_EQ(windowOf(bar).width, 34 - 4 + 8);
 }
 
 TEST_F(Dragging, FloatsInAFrameAndReturnsToItsSlot)
@@ -89,6 +101,7 @@ TEST_F(Dragging, FloatsInAFrameAndReturnsToItsSlot)
 
     user.doubleClick(captionOf(bar));
     EXPECT_EQ(areaOf(bar), docked);
+    screenshot("redocked");
     user.doubleClick(handleOf(bar));
     EXPECT_EQ(frameOf(bar), frame);
     EXPECT_EQ(sentBy(bar), Names(3, "WindDock"));
@@ -160,6 +173,8 @@ TEST_F(Dragging, StoredRecordsNeverLoseAToolBar)
         {{3636, 0, 0, 1, 5000, INT_MAX, 1, 0, 0}, 0, VYRDlgDockFloating},
         {{3636, 0, 0, 0, 0, 0, 0, 9, INT_MAX, -1, 0, 0, 1, 0, 0}, VYRDlgDockableFrame, VYRDlgDockTop},
         {{}, VYRDlgFloatingOnly, VYRDlgDockFloating},
+        {{3636, 0, 0, 0xA000, 0, 0, 1, 0, 0}, VYRDlgFloatingOnly, VYRDlgDockFloating},
+        {{4040, 0, 0, 0xA002, 0, 0, 1, 0, 0}, 0, VYRDlgDockTop},
     };
     show(document());
     for (const auto& [record, style, state] : cases) {
@@ -190,6 +205,26 @@ TEST_F(Dragging, ResizesAFloatingFrameWhichThenKeepsItsSize)
     for (int move = 0; move < 3; ++move)
         user.drag(captionOf(bar), captionOf(bar).movedBy(20, 20));
     EXPECT_EQ(windowOf(bar), (Area{grown.x + 60, grown.y + 60, grown.width, grown.height}));
+}
+
+TEST_F(Dragging, FloatingOnlyNeverDocksNorCloses)
+{
+    auto& bar = toolBar("Palette", VYRDlgFloatingOnly);
+    show(document());
+    const Area frame = windowOf(bar);
+    screenshot("floating-only");
+    EXPECT_GT(Picture(Area{frame.x + 4, frame.y + 4, frame.width - 8, 16}).count(0xFFE7C0), 100);
+
+    user.click(closeBoxOf(bar));
+    user.doubleClick(captionOf(bar));
+    bar.Dock(1);
+    settle();
+    EXPECT_EQ(windowOf(bar), frame);
+    user.drag(captionOf(bar), leftEdge());
+    EXPECT_EQ(bar.GetDockState(), VYRDlgDockFloating);
+    EXPECT_TRUE(windowOf(bar).contains({leftEdge().x, leftEdge().y, 1, 1}));
+    EXPECT_EQ(sentBy(bar), Names{});
+    expectClickable(childOf(bar, 0));
 }
 
 TEST_F(Dragging, OnlyMovesFramesWhileLocked)
@@ -257,4 +292,31 @@ TEST_F(Dragging, ToolBarMayBeDeletedAtAnyMoment)
         EXPECT_EQ(bar, nullptr);
     }
     expectClickable(*view);
+}
+
+TEST_F(Dragging, ComesBackAfloatWhereItWasAndMovesAlongItsRow)
+{
+    auto &a = toolBar("a"), &b = toolBar("b"), &f = toolBar("f", VYRDlgDockFloating);
+    f.SetFloatingPosition(700, 300);
+    show(document());
+    const Area frame = windowOf(f);
+    f.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_FALSE(isShown(f));
+    f.SetVisibility(VYRDlgShow);
+    settle();
+    EXPECT_EQ(windowOf(f), frame);
+    expectClickable(childOf(f, 1));
+
+    const Area before = areaOf(b);
+    user.drag(handleOf(b), handleOf(b).movedBy(60, 0));
+    EXPECT_EQ(areaOf(b).y, before.y);
+    EXPECT_FALSE(areaOf(a).overlaps(areaOf(b)));
+    EXPECT_NEAR(areaOf(b).x, before.x + 60, 3);
+    // Dropped onto the other, it goes after it.
+    user.drag(handleOf(a), handleOf(b).movedBy(10, 0));
+    EXPECT_GT(areaOf(a).x, areaOf(b).x);
+    EXPECT_FALSE(areaOf(a).overlaps(areaOf(b)));
+    expectClickable(childOf(a, 2));
+    expectClickable(childOf(b, 2));
 }

@@ -1,7 +1,9 @@
 #include "rig/DialogTest.h"
 
+#include "VYRDlgDocument.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgToolBar.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "images/Icon.h"
 #include "images/l_VYRDlgBmp.h"
@@ -153,22 +155,50 @@ TEST_F(Icons, ABitmapMayBeTheFirstIconAndItsPixmapsGoWithTheButton)
     EXPECT_EQ(cycle(), afterFirst);
 }
 
-TEST_F(Icons, OnlyTheMiddleLookCastsShadows)
+namespace {
+
+/// Whether the row under the lowest line of a colour alternates like a stipple, over at least four pixels.
+bool isStippledBelow(const Picture& picture, Area area, Colour colour)
+{
+    int lowest = -1;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            lowest = picture.at(x, y) == colour ? y : lowest;
+    if (lowest < 0 || lowest + 1 >= area.height)
+        return false;
+    int alternating = 0;
+    for (int x = 0; x + 2 < area.width; ++x) {
+        const int y = lowest + 1;
+        const bool alternates = picture.at(x, y) != picture.at(x + 1, y) && picture.at(x, y) == picture.at(x + 2, y);
+        alternating = alternates ? alternating + 1 : 0;
+        if (alternating >= 4)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(Icons, OnlyTheMiddleLookCastsAStippledShadowInToolBars)
 {
     installIcon("tool", 0xFF0000);
     application();
     l_VYRInteractiveApplication::LookY5 = 1;
-    const auto coloursInLook = [&](bool lookY6, int generation) {
+    auto& document = *new VYRDlgDocument(&application(), "document", 0);
+    document.SetRectDimensions(100, 100, 300, 300);
+    int bars = 0;
+    const auto stippled = [&](bool lookY6, int generation) {
         l_VYRInteractiveApplication::LookY6 = lookY6;
         DynamicIconGeneration = generation;
-        auto& button = add<VYRDlgPushButton>(VYRDlgNoShadow);
+        auto* bar = new VYRDlgToolBar(&document, "bar" + std::to_string(++bars), VYRDlgDockTop);
+        auto& button = *new VYRDlgPushButton(bar, "tool");
         button.SetIconName("tool");
-        settle();
-        return Picture(button).distinctColours();
+        show(document);
+        return isStippledBelow(Picture(button), areaOf(button), 0xFF0000);
     };
-    EXPECT_GT(coloursInLook(false, 1), 2);
-    EXPECT_EQ(coloursInLook(false, 0), 2);
-    EXPECT_EQ(coloursInLook(true, 1), 2);
+    EXPECT_TRUE(stippled(false, 1));
+    EXPECT_FALSE(stippled(false, 0));
+    EXPECT_FALSE(stippled(true, 1));
 }
 
 TEST_F(Icons, LookupFollowsThePathAndCachesUntilTheEnd)

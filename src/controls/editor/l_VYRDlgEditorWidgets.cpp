@@ -60,7 +60,7 @@ x11::Args l_VYRDlgEditor::textArguments() const
     const bool readOnly = hasStyle(VYRDlgEditorReadOnly);
     x11::Args args(XmNmaxLength, maximumLength, XmNbackground,
                    readOnly ? look.editorReadOnlyBackground : look.editorBackground, XmNforeground,
-                   look.editorForeground, XmNfontList, look.editorFont);
+                   look.editorForeground, XmNfontList, look.editorFont, XmNuserData, asUserData());
     if (GetToolBarFather())
         args.add(XmNmarginWidth, 0, XmNmarginHeight, 0);
     if (readOnly)

@@ -25,8 +25,9 @@ namespace {
 using Place = VYRDlgGridConstraints;
 
 constexpr int rowCount = 400;
-/// Four times as many are still within the 16 bits that a height may have.
-constexpr int resizedRowCount = 250;
+/// Rows are 35 pixels high, so four times as many (28,000 pixels) stay within the 16 bits of a height; beyond them the
+/// resize would be refused and cost nothing.
+constexpr int resizedRowCount = 200;
 constexpr BSize viewport{400, 600};
 
 VYRDlgFrame& makeGrid(VYRInteractiveApplication& application, int rows)

@@ -70,6 +70,8 @@ public:
     VYRUnicodeString GetAPPLYTitle();
     VYRUnicodeString GetCANCELTitle();
     VYRUnicodeString GetPREVIEWTitle();
+    /// There is no setter: the Close label comes from the resources only.
+    VYRUnicodeString GetCLOSETitle();
     VYRUnicodeString GetHELPTitle();
     VYRUnicodeString GetPREVIOUSTitle();
     VYRUnicodeString GetNEXTTitle();

@@ -45,10 +45,20 @@ void fillPlot(VYRDlgFrame& frame)
     on(next, next.GetPushBRepetitiveNotification(), {&shown}, advance);
 }
 
+/// The forms of a label: an icon, a frame, and text on the right or in the middle of its cell.
+void fillLabels(VYRDlgFrame& frame)
+{
+    frame.SetGridColumnResizable(1, 1);
+    add<VYRDlgLabel>(frame, "Support", {0, 0, atLeft, 1, 2}).SetIconName("Support");
+    add<VYRDlgLabel>(frame, "Pinned at both ends", {0, 1, fullWidth}, VYRDlgLabelFramed | VYRDlgLabelCenter);
+    add<VYRDlgLabel>(frame, "Span 10 m", {1, 1, fullWidth}, VYRDlgLabelRight);
+}
+
 const Topic topic{10, "Buttons and labels", [](VYRDlgDialog& dialog) {
                       dialog.SetRectPosition(856, 504);
                       fillSolver(add<VYRDlgFrame>(dialog, "Solver", {0, 0, wholeCell}, VYRDlgGridLayout));
                       fillPlot(add<VYRDlgFrame>(dialog, "Plot", {1, 0, wholeCell}, VYRDlgGridLayout));
+                      fillLabels(add<VYRDlgFrame>(dialog, "Labels", {2, 0, wholeCell}, VYRDlgGridLayout));
                   }};
 
 } // namespace

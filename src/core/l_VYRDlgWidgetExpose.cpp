@@ -42,7 +42,9 @@ l_VYRDlgWidgetExpose::~l_VYRDlgWidgetExpose()
 
 void l_VYRDlgWidgetExpose::standBehind(Widget target)
 {
-    x11::set(target, XmNuserData, this);
+    // Setting a resource runs the set_values of the whole class chain, which for a text costs as much as making it.
+    if (x11::get<XtPointer>(target, XmNuserData) != this)
+        x11::set(target, XmNuserData, this);
 }
 
 l_VYRDlgWidgetExpose* l_VYRDlgWidgetExpose::fromWidget(Widget source)

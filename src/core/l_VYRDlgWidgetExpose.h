@@ -15,6 +15,8 @@ public:
 
     /// Stores this object in the widget's XmNuserData.
     void standBehind(Widget target);
+    /// The XmNuserData value of standBehind, for a widget to be made with, which is cheaper than setting it after.
+    XtPointer asUserData() const { return const_cast<l_VYRDlgWidgetExpose*>(this); }
 
     /// The object behind a widget. Null for a null widget, for a client's own user data and for a deleted object.
     static l_VYRDlgWidgetExpose* fromWidget(Widget source);

@@ -97,6 +97,11 @@ VYRUnicodeString VYRDlgDialog::GetPREVIEWTitle()
     return toLetter(&l_VYRDlgDialog::getButtonTitle, Button::Preview);
 }
 
+VYRUnicodeString VYRDlgDialog::GetCLOSETitle()
+{
+    return toLetter(&l_VYRDlgDialog::getButtonTitle, Button::Close);
+}
+
 VYRUnicodeString VYRDlgDialog::GetHELPTitle()
 {
     return toLetter(&l_VYRDlgDialog::getButtonTitle, Button::Help);

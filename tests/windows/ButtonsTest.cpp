@@ -124,13 +124,15 @@ TEST_F(DialogButtons, SettersOfTheOtherModeAreIgnored)
 
 TEST_F(DialogButtons, OneLabelFromACatalogBlocksAllSetters)
 {
-    writeFile("Texts.msg.json", R"({"Main.BOK": "Go"})");
+    writeFile("Texts.msg.json", R"({"Main.BOK": "Go", "Main.BClose": "Shut"})");
     setenv("VYRMsgCatalogPath", scratchFolder().c_str(), 1);
     VYRDlgDialog& box = makeDialog();
     box.AddResourcePath(VYRString("Texts"), "Main");
     box.SetCANCELTitle("Stop");
     show(box);
     EXPECT_EQ(visibleButtons(box), (Names{"Go", "Cancel", "Help"}));
+    // The Close label has no setter: only the resources give it.
+    EXPECT_EQ(box.GetCLOSETitle(), "Shut");
 }
 
 TEST_F(DialogButtons, ADialogMayDeleteItselfFromAnyOfItsNotifications)

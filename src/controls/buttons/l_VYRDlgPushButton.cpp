@@ -40,7 +40,7 @@ void l_VYRDlgPushButton::Build()
 Widget l_VYRDlgPushButton::createRaisedButton()
 {
     const x11::String label(title);
-    x11::Args args = documentLook().add(XmNlabelString, label);
+    x11::Args args = documentLook().add(XmNlabelString, label, XmNuserData, asUserData());
     if (hasStyle(VYRDlgUseIconAndText) && !hasStyle(VYRDlgNoShadow))
         args.add(XmNmarginWidth, 4, XmNmarginHeight, 4, XmNhighlightThickness, 0, XmNshadowThickness, 0, XmNborderWidth,
                  0, XmNfillOnArm, False);

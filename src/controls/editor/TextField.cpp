@@ -66,17 +66,34 @@ VYRUnicodeString replaced(VYRUnicodeString text, XmTextPosition start, XmTextPos
     return text;
 }
 
-// Motif's column fits the widest glyph of the whole font, which in a Unicode font is about twice a "W".
-void setColumns(Widget field, int characters)
+// Motif's column fits the widest glyph of the whole font, which in a Unicode font is about twice a "W". It is measured
+// on the first field, and 0 until then.
+namespace {
+
+int columnWidth = 0;
+
+short columnsFor(int characters)
 {
-    static const int columnWidth = [field] {
-        const auto size = [field](const char* resource) { return x11::get<Dimension>(field, resource); };
-        const int edge = size(XmNmarginWidth) + size(XmNshadowThickness) + size(XmNhighlightThickness);
-        return std::max((size(XmNwidth) - 2 * edge) / x11::get<short>(field, XmNcolumns), 1);
-    }();
     constexpr int widest = 32000;
     const long cell = std::clamp(l_VYRDialog::m_dwEditorCharacterWidth, 1, columnWidth);
-    x11::set(field, XmNcolumns, (std::min<long>(characters * cell, widest) + columnWidth - 1) / columnWidth);
+    return static_cast<short>((std::min<long>(characters * cell, widest) + columnWidth - 1) / columnWidth);
+}
+
+} // namespace
+
+void setColumns(Widget field, int characters)
+{
+    if (columnWidth == 0) {
+        const auto size = [field](const char* resource) { return x11::get<Dimension>(field, resource); };
+        const int edge = size(XmNmarginWidth) + size(XmNshadowThickness) + size(XmNhighlightThickness);
+        columnWidth = std::max((size(XmNwidth) - 2 * edge) / x11::get<short>(field, XmNcolumns), 1);
+    }
+    x11::set(field, XmNcolumns, columnsFor(characters));
+}
+
+std::optional<short> knownColumns(int characters)
+{
+    return columnWidth == 0 ? std::nullopt : std::optional(columnsFor(characters));
 }
 
 void overrideTranslations(Widget field, const char* table)

@@ -4,6 +4,8 @@
 
 #include <Xm/Xm.h>
 
+#include <optional>
+
 class l_VYRDialog;
 
 /// What the controls that are built on an XmText have in common.
@@ -24,6 +26,9 @@ VYRUnicodeString replaced(VYRUnicodeString text, XmTextPosition start, XmTextPos
 
 /// Makes a field in the editors' font wide enough for so many characters.
 void setColumns(Widget field, int characters);
+/// The XmNcolumns that setColumns would give, for a field to be made with; none before the first field is measured.
+/// Making a field at its width costs far less than resizing it afterwards.
+std::optional<short> knownColumns(int characters);
 
 /// Binds Insert to overstrike and Enter to activation.
 void bindEditingKeys(Widget field);

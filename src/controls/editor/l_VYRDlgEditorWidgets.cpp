@@ -31,14 +31,19 @@ void l_VYRDlgEditor::Build()
         wideCharacters = wantsWideCharacters;
         widgetText = settledText = {};
         hasFocus = showsUndefined = false;
+        const std::optional<short> columns = isMultiLine() ? std::nullopt : textField::knownColumns(visibleWidth);
         if (isMultiLine()) {
             createScrolledText();
         } else {
-            textWidget = x11::create(xmTextWidgetClass, father->GetBaseWidget(0), name, textArguments());
+            x11::Args args = textArguments();
+            if (columns)
+                args.add(XmNcolumns, *columns);
+            textWidget = x11::create(xmTextWidgetClass, father->GetBaseWidget(0), name, args);
             adoptWidget(textWidget);
         }
         listen();
-        textField::setColumns(textWidget, visibleWidth);
+        if (!columns)
+            textField::setColumns(textWidget, visibleWidth);
         takePreferredSize();
         takeDirty(WidthsDirty);
         markDirty(Dirty::Visibility | (text.whole().IsNull() ? 0 : TextDirty) | (colour.empty() ? 0 : ColourDirty) |
@@ -55,7 +60,7 @@ x11::Args l_VYRDlgEditor::textArguments() const
     const bool readOnly = hasStyle(VYRDlgEditorReadOnly);
     x11::Args args(XmNmaxLength, maximumLength, XmNbackground,
                    readOnly ? look.editorReadOnlyBackground : look.editorBackground, XmNforeground,
-                   look.editorForeground, XmNfontList, look.editorFont);
+                   look.editorForeground, XmNfontList, look.editorFont, XmNuserData, asUserData());
     if (GetToolBarFather())
         args.add(XmNmarginWidth, 0, XmNmarginHeight, 0);
     if (readOnly)

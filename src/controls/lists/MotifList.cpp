@@ -28,15 +28,26 @@ void colourScrollBars(Widget scrolledWindow)
             XmChangeColor(bar, GlobalXResources.documentBackground);
 }
 
-BSize measure(Widget parent, const char* name, int rows, const std::string& text)
+BSize measure(Widget parent, const char* name, int rows, const std::string& text, Bar bar)
 {
     const x11::String item(text);
     const XmString items[] = {item};
-    const Widget list = x11::create(xmListWidgetClass, parent, name, XmNvisibleItemCount, std::min(rows, mostRows),
-                                    XmNfontList, GlobalXResources.editorFont, XmNitems, items, XmNitemCount, 1);
-    const BSize size = x11::sizeOf(list);
-    XtDestroyWidget(list);
-    return size;
+    const x11::Args resources(XmNvisibleItemCount, std::min(rows, mostRows), XmNfontList, GlobalXResources.editorFont,
+                              XmNitems, items, XmNitemCount, 1);
+    if (bar == Bar::Hidden) {
+        const Widget list = x11::create(xmListWidgetClass, parent, name, resources);
+        const BSize size = x11::sizeOf(list);
+        XtDestroyWidget(list);
+        return size;
+    }
+    // Asked, not managed: the father's layout does not see the list come and go.
+    const Widget list =
+        x11::create(XmCreateScrolledList, parent, name, x11::Args(resources).add(XmNscrollBarDisplayPolicy, XmSTATIC));
+    XtManageChild(list);
+    XtWidgetGeometry preferred{};
+    XtQueryGeometry(XtParent(list), nullptr, &preferred);
+    XtDestroyWidget(XtParent(list));
+    return {preferred.width, preferred.height};
 }
 
 int lineCount(Widget list)

@@ -17,8 +17,10 @@ inline constexpr int mostRows = 1000;
 Widget create(Widget parent, const char* name, x11::Args resources);
 /// Gives the bars of a scrolled window the document's colours.
 void colourScrollBars(Widget scrolledWindow);
+/// Whether a measured list counts the room of a vertical scroll bar, which a list of many lines shows.
+enum class Bar { Hidden, Vertical };
 /// The size that a list of so many rows would like, with one line of that text.
-BSize measure(Widget parent, const char* name, int rows, const std::string& text);
+BSize measure(Widget parent, const char* name, int rows, const std::string& text, Bar bar = Bar::Hidden);
 
 int lineCount(Widget list);
 int firstLine(Widget list);

@@ -33,7 +33,8 @@ void l_VYRDlgSelectorList::createList()
 {
     const Widget parent = father->GetBaseWidget(0);
     const BSize size =
-        motifList::measure(parent, "pipopipo", visibleHeight, std::string(std::min(visibleWidth, mostColumns), 'M'));
+        motifList::measure(parent, "pipopipo", visibleHeight, std::string(std::min(visibleWidth, mostColumns), 'M'),
+                           motifList::Bar::Vertical);
     rect.width = size.width;
     rect.height = size.height + extraHeight;
 

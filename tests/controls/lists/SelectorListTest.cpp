@@ -198,3 +198,16 @@ TEST_F(SelectorList, ReplaysByText)
     EXPECT_TRUE(printed(missing, "I am a SelectorList, my name is list\n"));
     EXPECT_TRUE(printed(missing, "RECORD ERROR RC = 10"));
 }
+
+TEST_F(SelectorList, ShowsItsVisibleWidthBesideTheScrollBar)
+{
+    Names texts = numbered(30);
+    texts[0] = std::string(10, 'M');
+    make(0, texts);
+    const Widget scrolled = XtParent(find(dialog(), "list"));
+    Widget horizontal = nullptr;
+    XtVaGetValues(scrolled, XmNhorizontalScrollBar, &horizontal, nullptr);
+    EXPECT_FALSE(horizontal && isShown(horizontal));
+    EXPECT_GT(line(9).width, 0);
+    EXPECT_EQ(line(10).width, 0);
+}

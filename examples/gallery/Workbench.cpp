@@ -3,10 +3,12 @@
 #include "Gallery.h"
 
 #include <VYRDlgLabel.h>
+#include <VYRDlgNotify.h>
 #include <VYRDlgStatusBar.h>
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace gallery {
 namespace {
@@ -17,8 +19,14 @@ void addStatusBar(Workbench& bench)
     bar.SetPowerInputMode(1);
     bar.SetDefaultPowerInputLabel("Command");
     auto& verdict = *new VYRDlgLabel(&bar, "Verdict");
-    bench.watch(verdict,
-                [&] { verdict.SetTitle(bench.analysis().utilisation <= 1 ? "Check passed" : "Check failed"); });
+    // The warning button of the bar keeps what was said, for a user who looked away.
+    auto& warning = *new VYRDlgNotify(&bench, "Overstressed", VYRDlgNfyEasyWarning);
+    bench.watch(verdict, [&, passed = true]() mutable {
+        const double utilisation = bench.analysis().utilisation;
+        verdict.SetTitle(utilisation <= 1 ? "Check passed" : "Check failed");
+        if (std::exchange(passed, utilisation <= 1) && !passed)
+            warning.DisplayBlocked("The stress is " + fixed(100 * utilisation, 0) + " % of the limit.", "Check failed");
+    });
     bench.SetStatusBarText("Ready");
 }
 

@@ -4,6 +4,7 @@
 #include "VYRDlgPushItem.h"
 #include "VYRMarshal.h"
 #include "core/l_VYRDialog.h"
+#include "core/l_VYRDlgStatic.h"
 
 using Interaction = MultiListTest;
 
@@ -120,6 +121,22 @@ TEST_P(BothDisplays, KnowsTheContextualCellBeforeItsMenuShows)
     EXPECT_EQ(list.GetContextualColumn(), 2);
     EXPECT_TRUE(isShown(findLabelled(shellOf(list), "Remove")));
     user.release(3);
+}
+
+TEST_F(Interaction, MayBeDeletedFromItsHeaderOrMenuNotification)
+{
+    auto& sorted = showTable(5, VYRDlgAutoSort);
+    on(sorted, sorted.GetListColumnActivateNotification(), [&] { delete &sorted; });
+    user.click(part(sorted, "header", 1));
+    EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
+
+    auto& withMenu = addTable(5);
+    new VYRDlgPushItem(new VYRDlgContextualMenu(&withMenu, "menu"), "Remove");
+    settle();
+    on(withMenu, sharedNotification<VYRDlgListContextualLineNotification>(), [&] { delete &withMenu; });
+    user.press(cell(withMenu, 2, 1), 3);
+    user.release(3);
+    EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
 }
 
 TEST_F(Interaction, SeparatorResizesAndFitsItsColumn)

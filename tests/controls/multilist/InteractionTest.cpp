@@ -244,6 +244,23 @@ TEST_F(Interaction, OpenEditSurvivesChangesOrIsCancelled)
     EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
 }
 
+TEST_F(Interaction, EditCellScrollsSidewaysToItsColumn)
+{
+    auto& list = add<VYRDlgMultiList>();
+    for (int column = 0; column < 6; ++column)
+        list.SetColumnItem(column, "cell " + std::to_string(column));
+    settle();
+    const Area view = areaOf(XtParent(find(list, "mainForm")));
+    ASSERT_GT(areaOf(part(list, "forms", 4)).x, view.right());
+
+    list.EditCell(0, 4);
+    const Area editor = areaOf(find(list, "Edit"));
+    EXPECT_GE(editor.x, view.x);
+    EXPECT_LE(editor.right(), view.right());
+    user.type("new\n");
+    EXPECT_EQ(textAt(list, 4, 0), "new");
+}
+
 TEST_F(Interaction, ReplaysSelectionsByTheirTexts)
 {
     capture([&] {

@@ -244,7 +244,7 @@ TEST_F(Interaction, OpenEditSurvivesChangesOrIsCancelled)
     EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
 }
 
-TEST_F(Interaction, EditCellScrollsSidewaysToItsColumn)
+TEST_F(Interaction, SidewaysScrollingShowsOrEndsAnEdit)
 {
     auto& list = add<VYRDlgMultiList>();
     for (int column = 0; column < 6; ++column)
@@ -259,6 +259,16 @@ TEST_F(Interaction, EditCellScrollsSidewaysToItsColumn)
     EXPECT_LE(editor.right(), view.right());
     user.type("new\n");
     EXPECT_EQ(textAt(list, 4, 0), "new");
+
+    // Scrolling sideways ends an edit as leaving the editor does.
+    told(list);
+    list.EditCell(0, 5);
+    user.type("newer");
+    const Area bar = areaOf(x11::get<Widget>(find(list, "mainSwindow"), XmNhorizontalScrollBar));
+    user.click(bar.at(bar.height / 2, bar.height / 2));
+    EXPECT_EQ(find(list, "Edit"), nullptr);
+    EXPECT_EQ(textAt(list, 5, 0), "newer");
+    EXPECT_EQ(told(list), Names{"ListCellModify"});
 }
 
 TEST_F(Interaction, ReplaysSelectionsByTheirTexts)

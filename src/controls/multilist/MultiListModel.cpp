@@ -22,7 +22,27 @@ double numberOf(const VYRUnicodeString& text)
     return text.ConvertToNum(&number, "%le") && !std::isnan(number) ? number : -FLT_MAX;
 }
 
-/// A merge sort, which a client's inconsistent function cannot lead out of bounds.
+/// Merges runs of `width` lines, from the shortest on. Each step checks its own bounds: the sort of the standard
+/// library trusts the function to answer alike for the same two lines, and a client's function that does not would
+/// lead it outside the lines. Lines that compare equal keep their order.
+template <class Less>
+void mergeSort(std::vector<int>& lines, Less less)
+{
+    const std::size_t count = lines.size();
+    std::vector<int> merged(count);
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t start = 0; start < count; start += 2 * width) {
+            const std::size_t middle = std::min(start + width, count), end = std::min(start + 2 * width, count);
+            std::size_t left = start, right = middle, out = start;
+            while (left < middle && right < end)
+                merged[out++] = less(lines[right], lines[left]) ? lines[right++] : lines[left++];
+            const auto rest = std::copy(lines.begin() + left, lines.begin() + middle, merged.begin() + out);
+            std::copy(lines.begin() + right, lines.begin() + end, rest);
+        }
+        lines.swap(merged);
+    }
+}
+
 template <class KeyOf, class Less>
 std::vector<int> sortedLines(int count, bool ascending, KeyOf keyOf, Less less)
 {
@@ -31,8 +51,7 @@ std::vector<int> sortedLines(int count, bool ascending, KeyOf keyOf, Less less)
     for (int line = 0; line < count; ++line)
         keys.push_back(keyOf(line));
     std::vector<int> lines = storedOrder(count);
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](int a, int b) { return ascending ? less(keys[a], keys[b]) : less(keys[b], keys[a]); });
+    mergeSort(lines, [&](int a, int b) { return ascending ? less(keys[a], keys[b]) : less(keys[b], keys[a]); });
     return lines;
 }
 

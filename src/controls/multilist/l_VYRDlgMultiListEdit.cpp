@@ -12,6 +12,7 @@
 
 #include <X11/keysym.h>
 #include <Xm/List.h>
+#include <Xm/ScrolledW.h>
 #include <Xm/Text.h>
 
 using namespace multiList;
@@ -88,6 +89,9 @@ void l_VYRDlgMultiList::EditCell(int line, int column, int start)
     applyChanges();
     if (!isVisible(model.positionOf(line)))
         scrollTo(model.positionOf(line));
+    // An editor out of sight could not take the keyboard, and what the user typed would go to another column.
+    if (XtIsManaged(views[column].form.get()))
+        XmScrollVisible(mainSwindow, views[column].form, 0, 0);
     modified = {line, column};
     selectedColumn = column;
     createEditor();

@@ -109,6 +109,11 @@ void l_VYRDlgMultiList::createFrame()
         x11::set(bar, XmNhighlightThickness, 0, XmNheight, scrollBarWidth - 2 * shadow);
     }
     x11::set(x11::get<Widget>(mainSwindow, XmNverticalScrollBar), XmNmappedWhenManaged, False, XmNtraversalOn, False);
+    // Scrolling sideways takes the keyboard, which ends an open edit as leaving the editor does.
+    const Widget sideways = x11::get<Widget>(mainSwindow, XmNhorizontalScrollBar);
+    for (const char* step : {XmNincrementCallback, XmNdecrementCallback, XmNdragCallback, XmNpageIncrementCallback,
+                             XmNpageDecrementCallback, XmNtoTopCallback, XmNtoBottomCallback})
+        bindings.onCallback(sideways, step, [sideways] { XmProcessTraversal(sideways, XmTRAVERSE_CURRENT); });
     x11::set(clipWindow(), XmNbackground, GlobalXResources.editorBackground);
     bindings.onEvent(clipWindow(), StructureNotifyMask, [this](XEvent* event) {
         if (event->type == MapNotify)

@@ -3,6 +3,8 @@
 #include "VYRDlgCombo.h"
 #include "rig/Bitmaps.h"
 
+#include <set>
+
 using Content = MultiListTest;
 
 INSTANTIATE_TEST_SUITE_P(MultiList, BothDisplays, testing::Values(0ul, VYRDlgWindowedDisplay),
@@ -152,6 +154,26 @@ TEST_F(Content, WindowedListHoldsThreePagesAndSortsOnlyOnChange)
     user.wheel(cell(sorted, 0, 0), 1);
     EXPECT_EQ(shown(sorted, 0).front(), "a13");
     EXPECT_EQ(comparisons, 0);
+}
+
+TEST_F(Content, AClientFunctionThatAnswersAtRandomStillGivesEveryLineOnce)
+{
+    static unsigned seed = 1;
+    auto& list = addTable(2000);
+    list.SetColumnSortMethod(0, VYRDlgLstSortByFunction, [](VYRUnicodeString, VYRUnicodeString) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int>(seed >> 16) % 3 - 1;
+    });
+    for (int turn = 0; turn < 5; ++turn)
+        list.SortColumn(0);
+    settle();
+
+    const Widget body = part(list, "list", 0);
+    const auto* items = x11::get<XmStringTable>(body, XmNitems);
+    std::set<std::string> texts;
+    for (int item = 0; item < x11::get<int>(body, XmNitemCount); ++item)
+        texts.insert(x11::textOf(items[item]));
+    EXPECT_EQ(texts.size(), 2000u);
 }
 
 TEST_P(BothDisplays, SynchronisedListFollowsUntilItsPartnerGoes)

@@ -4,6 +4,7 @@
 #include "VYRDlgPushItem.h"
 #include "VYRMarshal.h"
 #include "core/l_VYRDialog.h"
+#include "core/l_VYRDlgStatic.h"
 
 using Interaction = MultiListTest;
 
@@ -122,6 +123,22 @@ TEST_P(BothDisplays, KnowsTheContextualCellBeforeItsMenuShows)
     user.release(3);
 }
 
+TEST_F(Interaction, MayBeDeletedFromItsHeaderOrMenuNotification)
+{
+    auto& sorted = showTable(5, VYRDlgAutoSort);
+    on(sorted, sorted.GetListColumnActivateNotification(), [&] { delete &sorted; });
+    user.click(part(sorted, "header", 1));
+    EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
+
+    auto& withMenu = addTable(5);
+    new VYRDlgPushItem(new VYRDlgContextualMenu(&withMenu, "menu"), "Remove");
+    settle();
+    on(withMenu, sharedNotification<VYRDlgListContextualLineNotification>(), [&] { delete &withMenu; });
+    user.press(cell(withMenu, 2, 1), 3);
+    user.release(3);
+    EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
+}
+
 TEST_F(Interaction, SeparatorResizesAndFitsItsColumn)
 {
     auto& list = showTable(5);
@@ -225,6 +242,33 @@ TEST_F(Interaction, OpenEditSurvivesChangesOrIsCancelled)
     ASSERT_NE(find(list, "Edit"), nullptr);
     user.click(cell(list, 2, 5));
     EXPECT_EQ(find(dialog(), "mainForm"), nullptr);
+}
+
+TEST_F(Interaction, SidewaysScrollingShowsOrEndsAnEdit)
+{
+    auto& list = add<VYRDlgMultiList>();
+    for (int column = 0; column < 6; ++column)
+        list.SetColumnItem(column, "cell " + std::to_string(column));
+    settle();
+    const Area view = areaOf(XtParent(find(list, "mainForm")));
+    ASSERT_GT(areaOf(part(list, "forms", 4)).x, view.right());
+
+    list.EditCell(0, 4);
+    const Area editor = areaOf(find(list, "Edit"));
+    EXPECT_GE(editor.x, view.x);
+    EXPECT_LE(editor.right(), view.right());
+    user.type("new\n");
+    EXPECT_EQ(textAt(list, 4, 0), "new");
+
+    // Scrolling sideways ends an edit as leaving the editor does.
+    told(list);
+    list.EditCell(0, 5);
+    user.type("newer");
+    const Area bar = areaOf(x11::get<Widget>(find(list, "mainSwindow"), XmNhorizontalScrollBar));
+    user.click(bar.at(bar.height / 2, bar.height / 2));
+    EXPECT_EQ(find(list, "Edit"), nullptr);
+    EXPECT_EQ(textAt(list, 5, 0), "newer");
+    EXPECT_EQ(told(list), Names{"ListCellModify"});
 }
 
 TEST_F(Interaction, ReplaysSelectionsByTheirTexts)

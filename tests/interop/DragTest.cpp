@@ -114,6 +114,27 @@ TEST_F(Drag, IsCancelledOverNothingByTheProgramAndWhenItsSourceDies)
               GrabSuccess);
 }
 
+TEST_F(Drag, TellsTheSourceWhenThePointerCannotBeGrabbed)
+{
+    build();
+    on(*source, source->GetDragButtonNotification(), [this] {
+        application().StartDrag(nullptr, DROPEFFECT_MOVE);
+        // A window that is not viewable cannot take the grab.
+        XUnmapWindow(observer(), XtWindow(Thing(*source).widget));
+        XSync(observer(), False);
+    });
+    pickUp();
+    user.release();
+    EXPECT_EQ(lastTwoSteps(), (Names{"DragEnter source", "CancelDrag source"}));
+    int state = -1;
+    EXPECT_TRUE(eventually([&] {
+        VYRDialog *from = nullptr, *to = nullptr;
+        _POINTL point{};
+        unsigned long keys = 0;
+        return (state = application().GetDragState(&from, &to, point, keys)) == 0;
+    })) << state;
+}
+
 TEST_F(Drag, AcrossAMessageBoxOrAFileBoxPressesNoButton)
 {
     build();

@@ -124,6 +124,13 @@ Body flashObject(l_VYRDialog* object)
     DRECT area;
     object->GetRectDimensions(&area);
     object->GetAbsolutePosition(area.x, area.y);
+    // A window's own position is in its parent, which for an MDI child is the client area, not the screen.
+    if (object->IsAKindOf(Kind::Window)) {
+        Position x = 0, y = 0;
+        XtTranslateCoords(widget, 0, 0, &x, &y);
+        area.x = x;
+        area.y = y;
+    }
     printf("\nFlash %s, x=%d, y=%d\n", XtName(widget), area.x, area.y);
     printf("      %s, w=%d, h=%d\n", XtName(widget), area.width, area.height);
     if (area.width < 1 || area.height < 1)

@@ -1,5 +1,6 @@
 #include "help/HelpTest.h"
 
+#include "VYRDlgCursorImages.h"
 #include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotifications.h"
@@ -68,9 +69,12 @@ TEST_F(Drag, GoesFromAButtonToAnotherDialogWithoutAClick)
 {
     build();
     pickUp();
-    const std::string refusing = ShownCursor().pixels;
+    const auto shows = [](const CursorDefinition& image) {
+        return ShownCursor().pixels == std::string(image.pixels, 32 * 32);
+    };
+    EXPECT_TRUE(shows(DragNoneCursor)) << "the source asks for no effect";
     user.moveTo(areaOf(target).at(7, 5));
-    EXPECT_NE(ShownCursor().pixels, refusing);
+    EXPECT_TRUE(shows(DragMoveCursor));
     user.hold("Ctrl");
     EXPECT_EQ(last.KeyModifier, 9);
     user.letGo("Ctrl");

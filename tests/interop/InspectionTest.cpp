@@ -179,7 +179,7 @@ TEST_F(Inspection, FlashesAnObjectWhichMayDieMeanwhile)
     EXPECT_NE(colourAt(centre), blue);
 }
 
-// A window's own position is in its parent: for an MDI child that is the client area.
+// A window's own position is in its parent, for an MDI child the client area, and its rectangle is that of its frame.
 TEST_F(Inspection, FlashesAnMDIChildWhereItIs)
 {
     document = new VYRDlgDocument(&application(), "mdi", VYRDlgMDIDocument);
@@ -193,5 +193,7 @@ TEST_F(Inspection, FlashesAnMDIChildWhereItIs)
     const Area area = areaOf(child);
     EXPECT_EQ(ask(Flash, identifierOf("child")).result(), 0u);
     EXPECT_TRUE(eventually([&] { return colourAt(area.centre()) == blue; }));
-    EXPECT_NE(colourAt(area.at(-20, -20)), blue);
+    EXPECT_EQ(colourAt(area.at(area.width - 2, area.height - 2)), blue) << "inside the shell's border";
+    for (const Point outside : {area.at(-1, -1), area.at(area.width, area.height)})
+        EXPECT_NE(colourAt(outside), blue);
 }

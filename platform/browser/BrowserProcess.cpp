@@ -2,8 +2,17 @@
 
 #include "VYRServices.h"
 
+#include <arpa/inet.h>
+#include <charconv>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <optional>
 #include <spawn.h>
+#include <sstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +45,39 @@ siginfo_t endOf(pid_t child)
     siginfo_t info{};
     waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT);
     return info;
+}
+
+/// As the kernel lists it in /proc/net/tcp: the address's four bytes as one word, then the port.
+std::string listedAs(const sockaddr_in& address)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%08X:%04X", address.sin_addr.s_addr, ntohs(address.sin_port));
+    return text;
+}
+
+/// The inode of the socket that has `local` for its own address and `remote` for its peer's.
+std::optional<std::string> socketInode(const sockaddr_in& local, const sockaddr_in& remote)
+{
+    std::ifstream table("/proc/net/tcp");
+    std::string line, slot, own, peer, state, queues, timer, retransmits, user, timeout, inode;
+    std::getline(table, line); // The titles.
+    while (std::getline(table, line)) {
+        std::istringstream(line) >> slot >> own >> peer >> state >> queues >> timer >> retransmits >> user >> timeout >>
+            inode;
+        if (own == listedAs(local) && peer == listedAs(remote))
+            return "socket:[" + inode + "]";
+    }
+    return {};
+}
+
+bool holdsSocket(pid_t process, const std::string& inode)
+{
+    std::error_code error;
+    for (const auto& descriptor :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error))
+        if (std::filesystem::read_symlink(descriptor.path(), error) == inode)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -80,6 +122,29 @@ bool BrowserProcess::tell(const std::vector<std::string>& arguments)
 bool BrowserProcess::owns(pid_t other) const
 {
     return other > 0 && getpgid(other) == leader;
+}
+
+// Only a process of the same user can be looked into, and only a connection from this machine is listed.
+bool BrowserProcess::holdsOtherEndOf(int socket) const
+{
+    sockaddr_in own{}, peer{};
+    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) || peer.sin_family != AF_INET ||
+        peer.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+        return false;
+    const std::optional<std::string> inode = socketInode(peer, own);
+    if (!inode)
+        return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        pid_t process = 0;
+        const std::string name = entry.path().filename();
+        if (std::from_chars(name.data(), name.data() + name.size(), process).ec == std::errc() && owns(process) &&
+            holdsSocket(process, *inode))
+            return true;
+    }
+    return false;
 }
 
 bool BrowserProcess::hasEnded() const

@@ -15,6 +15,8 @@ public:
     /// Runs the program once more, which is how a browser is spoken to.
     bool tell(const std::vector<std::string>& arguments);
     bool owns(pid_t other) const;
+    /// The other end of a connection on the loopback interface is held by one of this browser's processes.
+    bool holdsOtherEndOf(int socket) const;
     /// The first process has ended with an error. A launcher that has done its work ends without one.
     bool hasFailed() const;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum HttpStatus { NoContent = 204, BadRequest = 400, NotFound = 404, ServerError = 500 };
+enum HttpStatus { NoContent = 204, BadRequest = 400, Forbidden = 403, NotFound = 404, ServerError = 500 };
 
 constexpr std::size_t largestRequest = 1 << 20;
 constexpr std::size_t mostConnections = 32;
@@ -140,7 +140,9 @@ void RequestServer::serve()
 int RequestServer::MessageHandler(VYRThrMessage_var message)
 {
     auto& connection = static_cast<Connection&>(*message.get());
-    if (!callback)
+    if (!admits || !admits(connection.socket.GetDescriptor()))
+        connection.socket.Respond(Forbidden);
+    else if (!callback)
         connection.socket.Respond(NotFound);
     else
         connection.socket.Respond(callback(&connection.socket, &connection.request, callbackData) ? ServerError

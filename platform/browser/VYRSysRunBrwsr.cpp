@@ -10,6 +10,8 @@ unsigned int VYRSysRunBrwsr::S_ThePort = 0;
 VYRSysRunBrwsr::VYRSysRunBrwsr(int takeRequests, const VYRString& browser, unsigned short port)
     : takesRequests(takeRequests), browser(browser), wantedPort(port), server(std::make_unique<RequestServer>())
 {
+    // Any program of this machine could connect, and any page of another browser could post.
+    server->admits = [this](int socket) { return process && process->holdsOtherEndOf(socket); };
     listen();
 }
 

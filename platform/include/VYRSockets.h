@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// An HTTP request that a browser has sent to its runner. Any program on this machine can send one, and so can any page
-/// that the browser shows: treat it as untrusted.
+/// An HTTP request that a browser has sent to its runner. Only the processes of the browser that the runner started are
+/// heard, the others get 403; but any page that the browser shows can send one: treat it as untrusted.
 struct VYRSysSHRequest {
     std::string method;
     /// The path with its query, as sent: "/apply?part=12".

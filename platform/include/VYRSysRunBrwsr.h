@@ -17,7 +17,8 @@ class VYRSysRunBrwsr {
 public:
     enum Failure { BadUrl = -1, CannotStart = -2, NoWindow = -3, NotRunning = -4, CannotListen = -5 };
 
-    /// With `takeRequests` it listens on the port, or for 0 on any free one.
+    /// With `takeRequests` it listens on the loopback interface, on the port or for 0 on any free one. It serves only
+    /// connections from the processes that it started, and answers 403 to any other.
     VYRSysRunBrwsr(int takeRequests, const VYRString& browser, unsigned short port);
     ~VYRSysRunBrwsr();
 

@@ -3,8 +3,10 @@
 #include "core/l_VYRDialog.h"
 #include "interop/DialogSelection.h"
 #include "interop/Flash.h"
+#include "x11/Resources.h"
 #include "x11/WidgetRef.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -116,6 +118,29 @@ Body describeValues(l_VYRDialog* object)
     return body + title + '\0';
 }
 
+DRECT rootAreaOf(Widget widget)
+{
+    Position x = 0, y = 0;
+    XtTranslateCoords(widget, 0, 0, &x, &y);
+    return {x, y, x11::get<Dimension>(widget, XmNwidth), x11::get<Dimension>(widget, XmNheight)};
+}
+
+/// The part of the widget that its ancestors up to the shell do not clip.
+DRECT visibleAreaOf(Widget widget)
+{
+    DRECT area = rootAreaOf(widget);
+    for (Widget above = XtParent(widget); above && !XtIsShell(above); above = XtParent(above)) {
+        const DRECT clip = rootAreaOf(above);
+        const int right = std::min(area.x + area.width, clip.x + clip.width);
+        const int bottom = std::min(area.y + area.height, clip.y + clip.height);
+        area.x = std::max(area.x, clip.x);
+        area.y = std::max(area.y, clip.y);
+        area.width = std::max(right - area.x, 0);
+        area.height = std::max(bottom - area.y, 0);
+    }
+    return area;
+}
+
 Body flashObject(l_VYRDialog* object)
 {
     const Widget widget = object ? object->GetBaseWidget(0) : nullptr;
@@ -124,6 +149,10 @@ Body flashObject(l_VYRDialog* object)
     DRECT area;
     object->GetRectDimensions(&area);
     object->GetAbsolutePosition(area.x, area.y);
+    // A window's rectangle is its frame's, and for an MDI child its position is in the client area: what is flashed is
+    // the widget that shows the window's contents.
+    if (object->IsAKindOf(Kind::Window))
+        area = visibleAreaOf(widget);
     printf("\nFlash %s, x=%d, y=%d\n", XtName(widget), area.x, area.y);
     printf("      %s, w=%d, h=%d\n", XtName(widget), area.width, area.height);
     if (area.width < 1 || area.height < 1)

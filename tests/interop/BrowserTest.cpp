@@ -24,6 +24,7 @@ struct Browser : DialogTest {
         setenv("VYR_BROWSER",
                (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stand_in_browser").c_str(), 1);
         setenv("STAND_IN_LOG", (scratchFolder() + "/browser.log").c_str(), 1);
+        setenv("STAND_IN_ANSWERS", (scratchFolder() + "/answers.log").c_str(), 1);
         tolerate("BadWindow"); // That is how the control learns that a window has gone.
     }
 
@@ -162,21 +163,34 @@ TEST_F(Browser, ReportsItsDeathAndRunsAgainAlsoFromTheCallback)
     EXPECT_TRUE(browser->IsRunning());
 }
 
-TEST_F(Browser, TakesWellFormedRequestsOnLoopbackOnly)
+TEST_F(Browser, TakesWellFormedRequestsFromItsOwnBrowserAlone)
 {
     build();
     const VYRSysRequestCallback echo = [](VYRSockets* socket, VYRSysSHRequest* request, void* data) {
         return socket->Respond(200, static_cast<const char*>(data) + request->target + request->body) ? 0 : 1;
     };
     browser->SetCallback(echo, const_cast<char*>("got "));
+    EXPECT_TRUE(request("GET / HTTP/1.1\r\n\r\n").starts_with("HTTP/1.0 403")) << "no browser runs yet";
+    ASSERT_EQ(browser->Run("about:blank"), 0);
     const int silent = connectTo(INADDR_LOOPBACK);
 
-    EXPECT_TRUE(request("POST /apply?x=1 HTTP/1.1\r\nContent-Length: 2\r\n\r\nab").ends_with("got /apply?x=1ab"));
+    // Each answer ends with a zero byte.
+    const auto fromBrowser = [&](const std::string& text) {
+        const std::string log = scratchFolder() + "/answers.log";
+        const std::size_t before = readFile(log).size();
+        browser->SetUrl(("request:" + text).c_str());
+        browser->Show(0);
+        EXPECT_TRUE(eventually([&] { return readFile(log).ends_with('\0') && readFile(log).size() > before; }));
+        const std::string all = readFile(log);
+        return all.size() > before ? all.substr(before, all.size() - before - 1) : std::string();
+    };
+    EXPECT_TRUE(fromBrowser("POST /apply?x=1 HTTP/1.1\r\nContent-Length: 2\r\n\r\nab").ends_with("got /apply?x=1ab"));
     for (const char* bad : {"nonsense\r\n\r\n", "GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n"})
-        EXPECT_TRUE(request(bad).starts_with("HTTP/1.0 400")) << bad;
+        EXPECT_TRUE(fromBrowser(bad).starts_with("HTTP/1.0 400")) << bad;
+    EXPECT_TRUE(request("GET / HTTP/1.1\r\n\r\n").starts_with("HTTP/1.0 403")) << "another program is not heard";
     EXPECT_EQ(connectTo(INADDR_LOOPBACK + 1), -1) << "it listens on one address alone";
 
     browser->ResetCallback(echo);
-    EXPECT_TRUE(request("GET / HTTP/1.1\r\n\r\n").starts_with("HTTP/1.0 404"));
+    EXPECT_TRUE(fromBrowser("GET / HTTP/1.1\r\n\r\n").starts_with("HTTP/1.0 404"));
     ::close(silent);
 }

@@ -1,5 +1,6 @@
 #include "help/HelpTest.h"
 
+#include "VYRDlgCursorImages.h"
 #include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotifications.h"
@@ -68,9 +69,12 @@ TEST_F(Drag, GoesFromAButtonToAnotherDialogWithoutAClick)
 {
     build();
     pickUp();
-    const std::string refusing = ShownCursor().pixels;
+    const auto shows = [](const CursorDefinition& image) {
+        return ShownCursor().pixels == std::string(image.pixels, 32 * 32);
+    };
+    EXPECT_TRUE(shows(DragNoneCursor)) << "the source asks for no effect";
     user.moveTo(areaOf(target).at(7, 5));
-    EXPECT_NE(ShownCursor().pixels, refusing);
+    EXPECT_TRUE(shows(DragMoveCursor));
     user.hold("Ctrl");
     EXPECT_EQ(last.KeyModifier, 9);
     user.letGo("Ctrl");
@@ -112,6 +116,27 @@ TEST_F(Drag, IsCancelledOverNothingByTheProgramAndWhenItsSourceDies)
     EXPECT_EQ(XGrabPointer(observer(), DefaultRootWindow(observer()), False, 0, GrabModeAsync, GrabModeAsync, None,
                            None, CurrentTime),
               GrabSuccess);
+}
+
+TEST_F(Drag, TellsTheSourceWhenThePointerCannotBeGrabbed)
+{
+    build();
+    on(*source, source->GetDragButtonNotification(), [this] {
+        application().StartDrag(nullptr, DROPEFFECT_MOVE);
+        // A window that is not viewable cannot take the grab.
+        XUnmapWindow(observer(), XtWindow(Thing(*source).widget));
+        XSync(observer(), False);
+    });
+    pickUp();
+    user.release();
+    EXPECT_EQ(lastTwoSteps(), (Names{"DragEnter source", "CancelDrag source"}));
+    int state = -1;
+    EXPECT_TRUE(eventually([&] {
+        VYRDialog *from = nullptr, *to = nullptr;
+        _POINTL point{};
+        unsigned long keys = 0;
+        return (state = application().GetDragState(&from, &to, point, keys)) == 0;
+    })) << state;
 }
 
 TEST_F(Drag, AcrossAMessageBoxOrAFileBoxPressesNoButton)

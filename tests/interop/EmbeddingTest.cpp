@@ -6,31 +6,34 @@
 #include "VYRDlgPushButton.h"
 #include "core/l_VYRDialog.h"
 #include "document/MenuTest.h"
+#include "rig/Process.h"
 #include "x11/Memory.h"
+
+#include <csignal>
+#include <filesystem>
 
 using namespace rig;
 
 namespace {
 
-/// The host is a client of its own, which listens for presses and keeps a hidden window in the one that it lends.
+/// The host is a program of its own, which listens for presses and keeps a hidden window in the one that it lends.
 struct Embedded : DialogTest {
     struct Host {
         Window top, lent, hidden;
+        Process* process;
     };
 
     Host openHost(int x, int width, int height)
     {
-        const Window top =
-            XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 500, 400, 0, 0, 0xFFFFFF);
-        const Window lent = XCreateSimpleWindow(connection, top, 20, 30, width, height, 0, 0, 0);
-        const Window hidden = XCreateSimpleWindow(connection, lent, 0, 0, 5, 5, 0, 0, 0);
-        XSelectInput(connection, lent, ButtonPressMask);
-        XMapWindow(connection, lent);
-        XMapWindow(connection, top);
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stand_in_host";
+        Process& process = *hosts.emplace_back(std::make_unique<Process>(
+            std::vector<std::string>{program, std::to_string(x), std::to_string(width), std::to_string(height)}));
+        Host opened{None, None, None, &process};
+        EXPECT_TRUE(eventually([&] {
+            return !!(std::istringstream(process.output()) >> opened.top >> opened.lent >> opened.hidden);
+        })) << process.output();
         sync();
-        XMoveWindow(connection, top, x, 100);
-        sync();
-        return {top, lent, hidden};
+        return opened;
     }
 
     void sync()
@@ -55,6 +58,7 @@ struct Embedded : DialogTest {
     void TearDown() override
     {
         quit();
+        hosts.clear();
         XCloseDisplay(connection);
         DialogTest::TearDown();
     }
@@ -78,6 +82,7 @@ struct Embedded : DialogTest {
     }
 
     Display* connection = nullptr;
+    std::vector<std::unique_ptr<Process>> hosts;
     Host host{};
     VYRDlgDocument* document = nullptr;
     VYRDlgPushButton *first = nullptr, *second = nullptr;
@@ -169,4 +174,26 @@ TEST_F(Embedded, LeavesTheHostsWindowEmpty)
     settle();
     EXPECT_EQ(childrenOf(host.lent), std::vector{host.hidden});
     DetachFromExternalWindow();
+}
+
+// The server destroys the contents with the host's window: what is left is a program that goes on.
+TEST_F(Embedded, OutlivesItsHost)
+{
+    auto& dialog = *new VYRDlgDialog(document, "other");
+    auto& button = *new VYRDlgPushButton(&dialog, "button");
+    tolerate("BadWindow");
+    host.process->kill(SIGKILL);
+    ASSERT_TRUE(eventually([&] { return host.process->hasEnded(); }));
+    settle();
+    show(dialog);
+    user.click(button);
+    EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
+
+    const Host next = openHost(700, 350, 220);
+    AttachToExternalWindow(next.lent);
+    settle();
+    EXPECT_EQ(ownerOf(dialog), next.top);
+    delete document;
+    settle();
+    EXPECT_EQ(childrenOf(next.lent), std::vector{next.hidden});
 }

@@ -1,5 +1,6 @@
 #include "rig/DialogTest.h"
 
+#include "VYRDlgDialog.h"
 #include "VYRDlgDocument.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgLabel.h"
@@ -103,6 +104,16 @@ struct Inspection : DialogTest {
 
     Word identifierOfLabel() { return ask(Tree).word(20 + 4 * 8 + 12 * 2); }
 
+    Word identifierOf(const std::string& name)
+    {
+        const Answer tree = ask(Tree);
+        const Word entries = tree.word(16);
+        for (Word record = 20 + 4 * entries; record + 12 <= tree.bytes.size(); record += 12)
+            if (&tree.bytes[record + 8 + tree.word(record + 8)] == name)
+                return tree.word(record);
+        return 0;
+    }
+
     VYRDlgDocument* document = nullptr;
     VYRDlgLabel* label = nullptr;
     Display* tool = nullptr;
@@ -166,4 +177,23 @@ TEST_F(Inspection, FlashesAnObjectWhichMayDieMeanwhile)
     delete document->GetChildFromChildNumber(0);
     user.pause(1100ms);
     EXPECT_NE(colourAt(centre), blue);
+}
+
+// A window's own position is in its parent, for an MDI child the client area, and its rectangle is that of its frame.
+TEST_F(Inspection, FlashesAnMDIChildWhereItIs)
+{
+    document = new VYRDlgDocument(&application(), "mdi", VYRDlgMDIDocument);
+    auto& child = *new VYRDlgDialog(document, "child", VYRDlgMDIChild | VYRDlgGridLayout);
+    new VYRDlgLabel(&child, "inside");
+    document->SetRectDimensions(100, 100, 400, 500);
+    child.SetRectDimensions(60, 40, 150, 200);
+    show(*document);
+    show(child);
+
+    const Area area = areaOf(child);
+    EXPECT_EQ(ask(Flash, identifierOf("child")).result(), 0u);
+    EXPECT_TRUE(eventually([&] { return colourAt(area.centre()) == blue; }));
+    EXPECT_EQ(colourAt(area.at(area.width - 2, area.height - 2)), blue) << "inside the shell's border";
+    for (const Point outside : {area.at(-1, -1), area.at(area.width, area.height)})
+        EXPECT_NE(colourAt(outside), blue);
 }

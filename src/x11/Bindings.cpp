@@ -8,18 +8,31 @@
 #include <unordered_map>
 
 namespace x11 {
+
+/// What Xt holds for one id, and what taking it off again needs.
+struct Bindings::Binding {
+    enum class Kind : unsigned char { Callback, Handler, Protocol };
+
+    WidgetRef widget;
+    Handler handler;
+    Kind kind;
+    const char* callback = nullptr;
+    Atom protocols = None;
+    Atom protocol = None;
+};
+
 namespace {
 
-struct Binding {
-    WidgetRef widget;
-    Bindings::Handler handler;
-    std::function<void(Widget, XtPointer)> unbind;
-};
+using Binding = Bindings::Binding;
 
 // Xt is given an id, never an address: it goes on calling a copy of a list from which an entry was just removed.
 auto& table()
 {
-    static auto& bindings = *new std::unordered_map<Bindings::Id, std::shared_ptr<Binding>>;
+    static auto& bindings = *[] {
+        auto* made = new std::unordered_map<Bindings::Id, std::shared_ptr<Binding>>;
+        made->reserve(4096); // A window of a few hundred controls, without growing step by step.
+        return made;
+    }();
     return bindings;
 }
 
@@ -48,29 +61,40 @@ void eventTrampoline(Widget widget, XtPointer client, XEvent* event, Boolean* co
     run(client, widget, event, continueDispatch);
 }
 
+void unbind(const Binding& binding, XtPointer client)
+{
+    switch (binding.kind) {
+    case Binding::Kind::Callback:
+        XtRemoveCallback(binding.widget, binding.callback, callbackTrampoline, client);
+        break;
+    case Binding::Kind::Handler:
+        XtRemoveEventHandler(binding.widget, XtAllEvents, True, eventTrampoline, client);
+        break;
+    case Binding::Kind::Protocol:
+        XmRemoveProtocolCallback(binding.widget, binding.protocols, binding.protocol, callbackTrampoline, client);
+        break;
+    }
+}
+
 void release(Bindings::Id id)
 {
     const auto node = table().extract(id);
     if (node && isLive(node.mapped()->widget))
-        node.mapped()->unbind(node.mapped()->widget, clientData(id));
+        unbind(*node.mapped(), clientData(id));
 }
 
 } // namespace
 
 Bindings::Id Bindings::addCallback(Widget widget, const char* callback, Handler handler)
 {
-    const Id id = remember(widget, std::move(handler), [callback](Widget bound, XtPointer client) {
-        XtRemoveCallback(bound, callback, callbackTrampoline, client);
-    });
+    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Callback, callback});
     XtAddCallback(widget, callback, callbackTrampoline, clientData(id));
     return id;
 }
 
 Bindings::Id Bindings::addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler)
 {
-    const Id id = remember(widget, std::move(handler), [](Widget bound, XtPointer client) {
-        XtRemoveEventHandler(bound, XtAllEvents, True, eventTrampoline, client);
-    });
+    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Handler});
     XtInsertEventHandler(widget, mask, options.nonMaskable, eventTrampoline, clientData(id),
                          options.first ? XtListHead : XtListTail);
     return id;
@@ -80,27 +104,28 @@ Bindings::Id Bindings::addProtocol(Widget shell, const char* protocol, Handler h
 {
     const Atom protocols = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
     const Atom atom = XInternAtom(XtDisplay(shell), protocol, False);
-    const Id id = remember(shell, std::move(handler), [=](Widget bound, XtPointer client) {
-        XmRemoveProtocolCallback(bound, protocols, atom, callbackTrampoline, client);
-    });
+    const Id id = remember(Binding{shell, std::move(handler), Binding::Kind::Protocol, nullptr, protocols, atom});
     XmAddProtocolCallback(shell, protocols, atom, callbackTrampoline, clientData(id));
     return id;
 }
 
-Bindings::Id Bindings::remember(Widget widget, Handler handler, std::function<void(Widget, XtPointer)> unbind)
+Bindings::Id Bindings::remember(Binding&& binding)
 {
-    // An object that rebuilds its widgets again and again must not collect the bindings of the dead ones.
-    if (ids.size() == ids.capacity())
+    // An object that rebuilds its widgets again and again must not collect the bindings of the dead ones. Most objects
+    // bind a few functions only, and need not look for them.
+    if (ids.empty())
+        ids.reserve(initialCapacity);
+    else if (ids.size() == ids.capacity())
         removeFrom(nullptr);
 
     static Id lastId = 0;
-    table()[++lastId] = std::make_shared<Binding>(Binding{widget, std::move(handler), std::move(unbind)});
+    table().emplace(++lastId, std::make_shared<Binding>(std::move(binding)));
     return ids.emplace_back(lastId);
 }
 
 void Bindings::remove(Id id)
 {
-    if (std::erase(ids, id))
+    if (id && std::erase(ids, id))
         release(id);
 }
 

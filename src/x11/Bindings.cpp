@@ -4,8 +4,9 @@
 
 #include <Xm/Protocols.h>
 
-#include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace x11 {
 
@@ -24,17 +25,45 @@ struct Bindings::Binding {
 namespace {
 
 using Binding = Bindings::Binding;
+using Table = std::unordered_map<Bindings::Id, Binding>;
 
 // Xt is given an id, never an address: it goes on calling a copy of a list from which an entry was just removed.
-auto& table()
+Table& table()
 {
     static auto& bindings = *[] {
-        auto* made = new std::unordered_map<Bindings::Id, std::shared_ptr<Binding>>;
+        auto* made = new Table;
         made->reserve(4096); // A window of a few hundred controls, without growing step by step.
         return made;
     }();
     return bindings;
 }
+
+/// A function may take off its own binding, or any other, while it runs: those taken off meanwhile are destroyed only
+/// once the outermost one has returned. A binding keeps its address when it leaves the table.
+struct Running {
+    int depth = 0;
+    std::vector<Table::node_type> released;
+};
+
+Running& running()
+{
+    static auto& state = *new Running;
+    return state;
+}
+
+class RunningScope {
+public:
+    RunningScope() { ++running().depth; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+    ~RunningScope()
+    {
+        if (--running().depth > 0)
+            return;
+        // Destroying a function may release further bindings; those go at once.
+        const auto dead = std::exchange(running().released, {});
+    }
+};
 
 XtPointer clientData(Bindings::Id id)
 {
@@ -46,8 +75,8 @@ void run(XtPointer client, Widget widget, void* data, Boolean* continueDispatch)
     const auto found = table().find(reinterpret_cast<Bindings::Id>(client));
     if (found == table().end())
         return;
-    const auto keptWhileRunning = found->second;
-    keptWhileRunning->handler(widget, data, continueDispatch);
+    const RunningScope scope;
+    found->second.handler(widget, data, continueDispatch);
 }
 
 void callbackTrampoline(Widget widget, XtPointer client, XtPointer data)
@@ -78,9 +107,13 @@ void unbind(const Binding& binding, XtPointer client)
 
 void release(Bindings::Id id)
 {
-    const auto node = table().extract(id);
-    if (node && isLive(node.mapped()->widget))
-        unbind(*node.mapped(), clientData(id));
+    auto node = table().extract(id);
+    if (!node)
+        return;
+    if (isLive(node.mapped().widget))
+        unbind(node.mapped(), clientData(id));
+    if (running().depth > 0)
+        running().released.push_back(std::move(node));
 }
 
 } // namespace
@@ -119,7 +152,7 @@ Bindings::Id Bindings::remember(Binding&& binding)
         removeFrom(nullptr);
 
     static Id lastId = 0;
-    table().emplace(++lastId, std::make_shared<Binding>(std::move(binding)));
+    table().emplace(++lastId, std::move(binding));
     return ids.emplace_back(lastId);
 }
 
@@ -132,7 +165,7 @@ void Bindings::remove(Id id)
 void Bindings::removeFrom(Widget widget)
 {
     std::erase_if(ids, [widget](Id id) {
-        if (table().at(id)->widget != widget)
+        if (table().at(id).widget != widget)
             return false;
         release(id);
         return true;

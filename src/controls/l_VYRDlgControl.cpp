@@ -6,6 +6,7 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
+#include "x11/Geometry.h"
 
 #include <Xm/DrawnB.h>
 
@@ -111,8 +112,9 @@ Widget l_VYRDlgControl::createFlatButton()
 
 void l_VYRDlgControl::takeSizeOf(Widget measured)
 {
-    rect.width = x11::get<Dimension>(measured, XmNwidth);
-    rect.height = x11::get<Dimension>(measured, XmNheight);
+    const BSize size = x11::sizeOf(measured);
+    rect.width = size.width;
+    rect.height = size.height;
 }
 
 void l_VYRDlgControl::takePreferredSize(int extra)

@@ -32,13 +32,10 @@ void stopFollowing(const l_VYRDialog* father, l_VYRDialog* follower)
         found->second.erase(follower);
 }
 
-void warnOfInvalidName(const std::string& name)
+bool isValidName(const std::string& name)
 {
     constexpr auto allowed = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_";
-    if (name.empty() || name.find_first_not_of(allowed) != std::string::npos) {
-        std::fprintf(stderr, "Dialog object name is invalid >%s<\n", name.c_str());
-        std::fflush(stderr);
-    }
+    return !name.empty() && name.find_first_not_of(allowed) == std::string::npos;
 }
 
 unsigned long sensitivityOf(unsigned long style)
@@ -66,8 +63,11 @@ int l_VYRDialog::m_dwEditorCharacterHeight = 0;
 l_VYRDialog::l_VYRDialog(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style)
     : father(father), originalFather(father), name(name), style(normalisedStyle(style)), title(name), envelope(envelope)
 {
-    if (VYRDevelopmentStage())
-        warnOfInvalidName(name.str());
+    // The name is checked first: the stage is read from the environment each time.
+    if (!isValidName(name.str()) && VYRDevelopmentStage()) {
+        std::fprintf(stderr, "Dialog object name is invalid >%s<\n", name.str().c_str());
+        std::fflush(stderr);
+    }
     if (hasStyle(VYRDlgDisable))
         markDirty(Dirty::Sensitivity);
     joinLivingLetters();

@@ -3,7 +3,10 @@
 #include "x11/Resources.h"
 #include "x11/WidgetRef.h"
 
+#include <Xm/GadgetP.h>
 #include <Xm/LabelP.h>
+#include <Xm/ManagerP.h>
+#include <Xm/PrimitiveP.h>
 
 #include <unordered_set>
 #include <utility>
@@ -26,6 +29,19 @@ void clearAcceleratorText(Widget label)
         XClearArea(XtDisplay(label), XtWindow(label), text.x, text.y, text.width, text.height, False);
 }
 
+/// What XtGetValues gives for XmNuserData, without its walk through every resource of the class: this runs at each
+/// build and at each paint of a label.
+XtPointer userDataOf(Widget widget)
+{
+    if (XmIsPrimitive(widget))
+        return reinterpret_cast<XmPrimitiveWidget>(widget)->primitive.user_data;
+    if (XmIsManager(widget))
+        return reinterpret_cast<XmManagerWidget>(widget)->manager.user_data;
+    if (XmIsGadget(widget))
+        return reinterpret_cast<XmGadget>(widget)->gadget.user_data;
+    return x11::get<XtPointer>(widget, XmNuserData);
+}
+
 } // namespace
 
 XtExposeProc l_VYRDlgWidgetExpose::saveExposeProc = nullptr;
@@ -43,13 +59,13 @@ l_VYRDlgWidgetExpose::~l_VYRDlgWidgetExpose()
 void l_VYRDlgWidgetExpose::standBehind(Widget target)
 {
     // Setting a resource runs the set_values of the whole class chain, which for a text costs as much as making it.
-    if (x11::get<XtPointer>(target, XmNuserData) != this)
+    if (userDataOf(target) != this)
         x11::set(target, XmNuserData, this);
 }
 
 l_VYRDlgWidgetExpose* l_VYRDlgWidgetExpose::fromWidget(Widget source)
 {
-    void* data = x11::get<XtPointer>(source, XmNuserData);
+    void* data = userDataOf(source);
     return livingObjects().contains(data) ? static_cast<l_VYRDlgWidgetExpose*>(data) : nullptr;
 }
 

@@ -44,7 +44,7 @@ void trace(const char* format, ...)
     va_end(arguments);
 }
 
-void traceSolver(const char* format, ...)
+void printSolverTrace(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);

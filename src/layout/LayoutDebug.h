@@ -36,6 +36,18 @@ inline bool drawsLines()
 /// The same, from level 2 on.
 [[gnu::format(printf, 1, 2)]] void trace(const char* format, ...);
 /// The same, from level 2 on and in a development stage only.
-[[gnu::format(printf, 1, 2)]] void traceSolver(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void printSolverTrace(const char* format, ...);
+
+/// The solver traces each step, tens of thousands of times in a large grid: the level is checked before the call.
+template <class... Arguments>
+void traceSolver(const char* format, Arguments... arguments)
+{
+    if (!traces())
+        return;
+    if constexpr (sizeof...(Arguments) == 0)
+        printSolverTrace("%s", format);
+    else
+        printSolverTrace(format, arguments...);
+}
 
 } // namespace layout

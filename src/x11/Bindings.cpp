@@ -4,24 +4,66 @@
 
 #include <Xm/Protocols.h>
 
-#include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace x11 {
-namespace {
 
-struct Binding {
+/// What Xt holds for one id, and what taking it off again needs.
+struct Bindings::Binding {
+    enum class Kind : unsigned char { Callback, Handler, Protocol };
+
     WidgetRef widget;
-    Bindings::Handler handler;
-    std::function<void(Widget, XtPointer)> unbind;
+    Handler handler;
+    Kind kind;
+    const char* callback = nullptr;
+    Atom protocols = None;
+    Atom protocol = None;
 };
 
+namespace {
+
+using Binding = Bindings::Binding;
+using Table = std::unordered_map<Bindings::Id, Binding>;
+
 // Xt is given an id, never an address: it goes on calling a copy of a list from which an entry was just removed.
-auto& table()
+Table& table()
 {
-    static auto& bindings = *new std::unordered_map<Bindings::Id, std::shared_ptr<Binding>>;
+    static auto& bindings = *[] {
+        auto* made = new Table;
+        made->reserve(4096); // A window of a few hundred controls, without growing step by step.
+        return made;
+    }();
     return bindings;
 }
+
+/// A function may take off its own binding, or any other, while it runs: those taken off meanwhile are destroyed only
+/// once the outermost one has returned. A binding keeps its address when it leaves the table.
+struct Running {
+    int depth = 0;
+    std::vector<Table::node_type> released;
+};
+
+Running& running()
+{
+    static auto& state = *new Running;
+    return state;
+}
+
+class RunningScope {
+public:
+    RunningScope() { ++running().depth; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+    ~RunningScope()
+    {
+        if (--running().depth > 0)
+            return;
+        // Destroying a function may release further bindings; those go at once.
+        const auto dead = std::exchange(running().released, {});
+    }
+};
 
 XtPointer clientData(Bindings::Id id)
 {
@@ -33,8 +75,8 @@ void run(XtPointer client, Widget widget, void* data, Boolean* continueDispatch)
     const auto found = table().find(reinterpret_cast<Bindings::Id>(client));
     if (found == table().end())
         return;
-    const auto keptWhileRunning = found->second;
-    keptWhileRunning->handler(widget, data, continueDispatch);
+    const RunningScope scope;
+    found->second.handler(widget, data, continueDispatch);
 }
 
 void callbackTrampoline(Widget widget, XtPointer client, XtPointer data)
@@ -48,29 +90,44 @@ void eventTrampoline(Widget widget, XtPointer client, XEvent* event, Boolean* co
     run(client, widget, event, continueDispatch);
 }
 
+void unbind(const Binding& binding, XtPointer client)
+{
+    switch (binding.kind) {
+    case Binding::Kind::Callback:
+        XtRemoveCallback(binding.widget, binding.callback, callbackTrampoline, client);
+        break;
+    case Binding::Kind::Handler:
+        XtRemoveEventHandler(binding.widget, XtAllEvents, True, eventTrampoline, client);
+        break;
+    case Binding::Kind::Protocol:
+        XmRemoveProtocolCallback(binding.widget, binding.protocols, binding.protocol, callbackTrampoline, client);
+        break;
+    }
+}
+
 void release(Bindings::Id id)
 {
-    const auto node = table().extract(id);
-    if (node && isLive(node.mapped()->widget))
-        node.mapped()->unbind(node.mapped()->widget, clientData(id));
+    auto node = table().extract(id);
+    if (!node)
+        return;
+    if (isLive(node.mapped().widget))
+        unbind(node.mapped(), clientData(id));
+    if (running().depth > 0)
+        running().released.push_back(std::move(node));
 }
 
 } // namespace
 
 Bindings::Id Bindings::addCallback(Widget widget, const char* callback, Handler handler)
 {
-    const Id id = remember(widget, std::move(handler), [callback](Widget bound, XtPointer client) {
-        XtRemoveCallback(bound, callback, callbackTrampoline, client);
-    });
+    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Callback, callback});
     XtAddCallback(widget, callback, callbackTrampoline, clientData(id));
     return id;
 }
 
 Bindings::Id Bindings::addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler)
 {
-    const Id id = remember(widget, std::move(handler), [](Widget bound, XtPointer client) {
-        XtRemoveEventHandler(bound, XtAllEvents, True, eventTrampoline, client);
-    });
+    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Handler});
     XtInsertEventHandler(widget, mask, options.nonMaskable, eventTrampoline, clientData(id),
                          options.first ? XtListHead : XtListTail);
     return id;
@@ -80,34 +137,35 @@ Bindings::Id Bindings::addProtocol(Widget shell, const char* protocol, Handler h
 {
     const Atom protocols = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
     const Atom atom = XInternAtom(XtDisplay(shell), protocol, False);
-    const Id id = remember(shell, std::move(handler), [=](Widget bound, XtPointer client) {
-        XmRemoveProtocolCallback(bound, protocols, atom, callbackTrampoline, client);
-    });
+    const Id id = remember(Binding{shell, std::move(handler), Binding::Kind::Protocol, nullptr, protocols, atom});
     XmAddProtocolCallback(shell, protocols, atom, callbackTrampoline, clientData(id));
     return id;
 }
 
-Bindings::Id Bindings::remember(Widget widget, Handler handler, std::function<void(Widget, XtPointer)> unbind)
+Bindings::Id Bindings::remember(Binding&& binding)
 {
-    // An object that rebuilds its widgets again and again must not collect the bindings of the dead ones.
-    if (ids.size() == ids.capacity())
+    // An object that rebuilds its widgets again and again must not collect the bindings of the dead ones. Most objects
+    // bind a few functions only, and need not look for them.
+    if (ids.empty())
+        ids.reserve(initialCapacity);
+    else if (ids.size() == ids.capacity())
         removeFrom(nullptr);
 
     static Id lastId = 0;
-    table()[++lastId] = std::make_shared<Binding>(Binding{widget, std::move(handler), std::move(unbind)});
+    table().emplace(++lastId, std::move(binding));
     return ids.emplace_back(lastId);
 }
 
 void Bindings::remove(Id id)
 {
-    if (std::erase(ids, id))
+    if (id && std::erase(ids, id))
         release(id);
 }
 
 void Bindings::removeFrom(Widget widget)
 {
     std::erase_if(ids, [widget](Id id) {
-        if (table().at(id)->widget != widget)
+        if (table().at(id).widget != widget)
             return false;
         release(id);
         return true;

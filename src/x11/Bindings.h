@@ -71,6 +71,8 @@ public:
     void clear();
 
     using Handler = std::function<void(Widget, void* data, Boolean* continueDispatch)>;
+    /// What Xt is given for one id; only the bindings themselves look into it.
+    struct Binding;
 
 private:
     template <class Data, class Function>
@@ -106,10 +108,12 @@ private:
         return adapt<Data>([=](Widget widget, Data* data, Rest... rest) { (object->*member)(widget, data, rest...); });
     }
 
+    static constexpr std::size_t initialCapacity = 8;
+
     Id addCallback(Widget widget, const char* callback, Handler handler);
     Id addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler);
     Id addProtocol(Widget shell, const char* protocol, Handler handler);
-    Id remember(Widget widget, Handler handler, std::function<void(Widget, XtPointer)> unbind);
+    Id remember(Binding&& binding);
 
     std::vector<Id> ids;
 };

@@ -71,7 +71,8 @@ void lower(Widget widget)
 
 BSize sizeOf(Widget widget)
 {
-    return {get<Dimension>(widget, XmNwidth), get<Dimension>(widget, XmNheight)};
+    // What XtGetValues would answer, without its walk through every resource of the class.
+    return {widget->core.width, widget->core.height};
 }
 
 void requestSize(Widget widget, BSize size)

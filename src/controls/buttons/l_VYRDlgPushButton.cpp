@@ -30,6 +30,9 @@ void l_VYRDlgPushButton::Build()
     if (beginBuild()) {
         const Widget flat = hasStyle(VYRDlgNoShadow) ? createFlatButton() : nullptr;
         adoptWidget(flat ? flat : createRaisedButton());
+        // A raised button is made with its title; one with an icon composes both in the update.
+        if (!flat && !hasStyle(VYRDlgUseIconAndText))
+            takeDirty(Dirty::Title);
         listen();
         takeSizeOf(widget);
         markDirty(Dirty::Visibility | Dirty::Icon);

@@ -50,7 +50,8 @@ void fillSpeech(VYRDlgFrame& frame)
                 panel->SetTitle("Last panel shown: " + title);
                 controls->ClearLine();
                 for (const VYRDlgSpeechControl& control : *change.GetControls())
-                    controls->SetLine(control.GetClassName() + "  " + control.GetDialog()->GetTitle());
+                    if (control.GetDialog())
+                        controls->SetLine(control.GetClassName() + "  " + control.GetDialog()->GetTitle());
             });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Gallery.h"
 
+#include <VYRDlgDocumentProtected.h>
 #include <VYRDlgLabel.h>
 #include <VYRDlgNotify.h>
 #include <VYRDlgStatusBar.h>
@@ -18,6 +19,12 @@ void addStatusBar(Workbench& bench)
     auto& bar = *new VYRDlgStatusBar(&bench, "Status");
     bar.SetPowerInputMode(1);
     bar.SetDefaultPowerInputLabel("Command");
+    // Which view the menus and keys act on. The label's callback ends with it, and the label ends before the window.
+    auto& active = *new VYRDlgLabel(&bar, "Active view", VYRDlgLabelFramed);
+    active.AddCallback(&bench, VYRDlgDocumentProtected::ActiveMDIChildWindowChanged(), [&](const char*, void*, auto*) {
+        VYRDlgDialog* view = bench.MDIGetActive();
+        active.SetTitle(view ? view->GetTitle() : "");
+    });
     auto& verdict = *new VYRDlgLabel(&bar, "Verdict");
     // The warning button of the bar keeps what was said, for a user who looked away.
     auto& warning = *new VYRDlgNotify(&bench, "Overstressed", VYRDlgNfyEasyWarning);

@@ -95,8 +95,12 @@ void l_VYRDlgLabel::showTitle()
     x11::set(labelWidget, XmNlabelString, x11::String(title));
     if (!sizeFixed) {
         const BSize size = naturalSize();
+        const bool resized = size.width != rect.width || size.height != rect.height;
         rect.width = size.width;
         rect.height = size.height;
+        // A father that places its children by their sizes has to make room.
+        if (resized)
+            father->ChildMoved();
     } else if (father->hasStyle(VYRDlgGridLayout)) {
         placeInCell();
     }

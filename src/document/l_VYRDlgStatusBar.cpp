@@ -194,6 +194,8 @@ void l_VYRDlgStatusBar::update(unsigned long flags)
         refillFields();
     if (!built)
         return;
+    if (takeDirty(PlacesDirty))
+        resize();
     if (takeDirty(PanelButtonDirty) && panelButton)
         XtSetSensitive(panelButton, GetPowerInputFocus() != nullptr);
     XtSetSensitive(warningButton, _EasyWarningButtonSensitivity != 0);
@@ -274,6 +276,13 @@ void l_VYRDlgStatusBar::fitHeight()
     x11::resize(widget, x11::sizeOf(widget).width, rect.height);
     resize();
     tellWindow();
+}
+
+void l_VYRDlgStatusBar::ChildMoved()
+{
+    // The bar itself places its controls while it resizes.
+    if (built && !resizing)
+        invalidate(PlacesDirty);
 }
 
 void l_VYRDlgStatusBar::resize()

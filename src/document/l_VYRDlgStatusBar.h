@@ -20,6 +20,8 @@ public:
     void update(unsigned long flags) override;
     void Destroy(unsigned char really) override;
     void removeChild(l_VYRDialog* child) override;
+    /// A control of the bar that moved or changed its size has the controls placed again.
+    void ChildMoved() override;
     Widget GetBaseWidget(int which) const override;
     int SaveState(VYRNotification* notification, VYRMarshal& stream) override;
     int RestoreState(VYRNotification* notification, VYRMarshal& stream) override;
@@ -70,6 +72,7 @@ public:
     static bool refusedByRecord(const char* what);
 
 private:
+    static constexpr Dirty::Bits PlacesDirty = 0x10000000;
     static constexpr Dirty::Bits ViewerDirty = 0x20000000;
     static constexpr Dirty::Bits PanelButtonDirty = 0x40000000;
     static constexpr Dirty::Bits FieldsDirty = 0x80000000;

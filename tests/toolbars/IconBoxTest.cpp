@@ -197,6 +197,24 @@ TEST_F(IconBox, OnlyOpensWhileItsMemberIsDisabled)
     EXPECT_TRUE(shows(green));
 }
 
+TEST_F(IconBox, StandsForTheHelpAndKeyOfItsSelectedMemberAsTheyChange)
+{
+    showInToolBar();
+    member(0).SetShortHelp("crimson");
+    member(0).SetAcceleratorString("Ctrl+R");
+    member(1).SetShortHelp("lime");
+    settle();
+    EXPECT_EQ(box->GetShortHelp(), "crimson");
+    EXPECT_EQ(box->GetAccelerator(), member(0).GetAccelerator());
+
+    box->SetSelect("button1", 0);
+    settle();
+    member(1).SetHelp("Paints the part green");
+    settle();
+    EXPECT_EQ(box->GetShortHelp(), "lime");
+    EXPECT_EQ(box->GetHelp(), "Paints the part green");
+}
+
 TEST_F(IconBox, MovesToAnotherWindowAndLosesAMember)
 {
     showInToolBar();

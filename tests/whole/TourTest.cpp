@@ -171,8 +171,7 @@ protected:
 
         user.click(at("Model/Trolley load..."));
         screenshot("tour-power-input");
-        const Area bar = areaOf(at("Status"));
-        retype(bar.at(bar.width - 200, bar.height / 2), "100000,4000");
+        retype(find(at("Status"), "StatusPowerInputText"), "100000,4000");
         EXPECT_EQ(bench().girder().load, 100e3);
         EXPECT_EQ(bench().girder().trolley, 0.4);
         EXPECT_TRUE(findLabelled(at("Status"), "Command")) << "the closed dialog keeps the power input";

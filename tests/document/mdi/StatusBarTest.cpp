@@ -146,6 +146,23 @@ TEST_F(StatusBar, SpansTheWindowWithItsControlsAtTheRight)
     EXPECT_GE(workArea().bottom(), areaOf(window).bottom() - 1);
 }
 
+TEST_F(StatusBar, MakesRoomForAControlWhoseTitleChangesItsWidth)
+{
+    build();
+    auto& state = *new VYRDlgLabel(bar, "state");
+    auto& verdict = *new VYRDlgLabel(bar, "verdict");
+    state.SetTitle("Idle");
+    verdict.SetTitle("Check passed");
+    settle();
+    for (const char* title : {"Solving load case 12 of 40", "Done"}) {
+        state.SetTitle(title);
+        settle();
+        EXPECT_EQ(areaOf(verdict).right(), areaOf(bar).right()) << title;
+        EXPECT_EQ(areaOf(state).right(), areaOf(verdict).x) << title;
+        EXPECT_EQ(areaOf(piece("Frame")).right(), areaOf(state).x) << title;
+    }
+}
+
 TEST_F(StatusBar, LiesAtTheBottomOfADialogBox)
 {
     auto& button = add<VYRDlgPushButton>(0, "A button that gives the dialog its width");

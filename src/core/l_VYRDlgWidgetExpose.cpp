@@ -33,6 +33,8 @@ void clearAcceleratorText(Widget label)
 /// build and at each paint of a label.
 XtPointer userDataOf(Widget widget)
 {
+    if (!widget)
+        return nullptr;
     if (XmIsPrimitive(widget))
         return reinterpret_cast<XmPrimitiveWidget>(widget)->primitive.user_data;
     if (XmIsManager(widget))

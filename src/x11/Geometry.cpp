@@ -71,7 +71,9 @@ void lower(Widget widget)
 
 BSize sizeOf(Widget widget)
 {
-    // What XtGetValues would answer, without its walk through every resource of the class.
+    // What XtGetValues would answer, without its walk through every resource of the class; nothing for no widget.
+    if (!widget)
+        return {};
     return {widget->core.width, widget->core.height};
 }
 

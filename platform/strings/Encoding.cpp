@@ -82,10 +82,20 @@ void writeMultibyte(std::string& bytes, char32_t code)
     bytes += length > sizeof buffer ? std::string_view("?") : std::string_view(buffer, length);
 }
 
+/// How many bytes at the front are ASCII, which UTF-8 keeps as it is.
+std::size_t asciiPrefix(std::string_view bytes)
+{
+    return std::ranges::find_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }) -
+           bytes.begin();
+}
+
 std::u16string decode(std::string_view bytes, Decoded (*read)(std::string_view))
 {
-    std::u16string text;
-    text.reserve(bytes.size());
+    // Most texts are plain ASCII: copy it as a whole.
+    const std::size_t ascii = read == readUtf8 ? asciiPrefix(bytes) : 0;
+    std::u16string text(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ascii));
+    bytes.remove_prefix(ascii);
+    text.reserve(text.size() + bytes.size());
     while (!bytes.empty()) {
         const auto [code, length] = read(bytes);
         if (length == 0) {

@@ -200,7 +200,10 @@ private:
     void InitPixmapBackground();
     void InitActions();
     void InitLook();
-    void makeStandardCursors();
+    // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
+    void makeBusyCursors();
+    Cursor noEntry();
+    Cursor question();
     void loadLookResources();
 
     static void StartWP(VYRCommand*, int, void* data);

@@ -36,6 +36,7 @@ void l_VYRInteractiveApplication::SetBusyCursor()
         return;
     grabWindows::release();
     busyState = Busy::WatchShown;
+    makeBusyCursors();
     changeCursor(watchCursor);
     XSync(display, False);
     SetBusyTime();
@@ -51,6 +52,7 @@ void l_VYRInteractiveApplication::SetBusyTime()
 
 void l_VYRInteractiveApplication::RemoveBusyCursor(int)
 {
+    makeBusyCursors();
     changeCursor(normalCursor);
 }
 
@@ -62,8 +64,10 @@ void l_VYRInteractiveApplication::UpdateCursor()
 
 void l_VYRInteractiveApplication::endBusyState()
 {
-    if (busyState != Busy::No && dragState == NoDrag)
+    if (busyState != Busy::No && dragState == NoDrag) {
+        makeBusyCursors();
         changeCursor(normalCursor);
+    }
     lastBusyTimestamp = NotBusy;
     busyState = Busy::No;
 }
@@ -78,7 +82,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
     std::vector<Widget> shells;
     collectShells(topLevel, shells);
     for (Widget shell : shells) {
-        const Cursor shown = isBlocked(shell) ? noEntryCursor : cursor;
+        const Cursor shown = isBlocked(shell) ? noEntry() : cursor;
         XDefineCursor(display, XtWindow(shell), shown == normalCursor ? None : shown);
     }
 
@@ -89,7 +93,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
             window->GetWidgetWithCursor(widgets);
         for (Widget widget : widgets.of<WidgetRec>()) {
             if (widget && XtIsRealized(widget) && (!modal || isBlocked(widget)))
-                XDefineCursor(display, XtWindowOfObject(widget), modal ? noEntryCursor : watchCursor);
+                XDefineCursor(display, XtWindowOfObject(widget), modal ? noEntry() : watchCursor);
         }
     }
 

@@ -106,12 +106,26 @@ void l_VYRInteractiveApplication::InitActions()
     addActions(appContext);
 }
 
-void l_VYRInteractiveApplication::makeStandardCursors()
+void l_VYRInteractiveApplication::makeBusyCursors()
 {
+    if (watchCursor != None || !display)
+        return;
     watchCursor = XCreateFontCursor(display, XC_watch);
     normalCursor = XCreateFontCursor(display, XC_left_ptr);
-    questionCursor = XCreateFontCursor(display, XC_question_arrow);
-    noEntryCursor = makeNoEntryCursor(display, colormap);
+}
+
+Cursor l_VYRInteractiveApplication::noEntry()
+{
+    if (noEntryCursor == None && display)
+        noEntryCursor = makeNoEntryCursor(display, colormap);
+    return noEntryCursor;
+}
+
+Cursor l_VYRInteractiveApplication::question()
+{
+    if (questionCursor == None && display)
+        questionCursor = XCreateFontCursor(display, XC_question_arrow);
+    return questionCursor;
 }
 
 int l_VYRInteractiveApplication::IsARemoteConnexion()

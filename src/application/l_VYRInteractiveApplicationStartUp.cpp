@@ -150,7 +150,6 @@ void l_VYRInteractiveApplication::attachTo(Widget shell)
 void l_VYRInteractiveApplication::InitialisationsDiverses()
 {
     InitVisual();
-    makeStandardCursors();
     parkPointerForReplay(display);
     internAtoms(display);
     // The toolkit runs drags itself. It still receives Motif's, for the files dropped on a document.

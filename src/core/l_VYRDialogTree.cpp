@@ -12,7 +12,10 @@ void l_VYRDialog::addChild(l_VYRDialog* child)
 
 void l_VYRDialog::removeChild(l_VYRDialog* child)
 {
-    const int index = children.getPosition(child);
+    // Where the child was numbered; a removal before it may have made that stale, and then we search.
+    const int numbered = child ? child->numChild - 1 : -1;
+    const bool inPlace = numbered >= 0 && numbered < children.count && children.data[numbered] == child;
+    const int index = inPlace ? numbered : children.getPosition(child);
     if (index < 0)
         return;
     children.at(index);

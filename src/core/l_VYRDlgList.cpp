@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,14 @@ CursorList<Entry, InlineCount>::CursorList(int initialCapacity, int growthStep)
 template <class Entry, int InlineCount>
 CursorList<Entry, InlineCount>::~CursorList()
 {
-    if (data != inlineSlots)
-        delete[] data;
+    releaseBlock();
+}
+
+template <class Entry, int InlineCount>
+void CursorList<Entry, InlineCount>::releaseBlock()
+{
+    if (block() != inlineSlots)
+        delete[] block();
 }
 
 template <class Entry, int InlineCount>
@@ -52,9 +59,9 @@ void CursorList<Entry, InlineCount>::insertAt(int index, Entry item)
     if (count == capacity) {
         Entry* larger = new Entry[capacity + step];
         std::copy_n(data, count, larger);
-        if (data != inlineSlots)
-            delete[] data;
+        releaseBlock();
         data = larger;
+        headGap = 0;
         capacity += step;
     }
     std::copy_backward(data + index, data + count, data + count + 1);
@@ -96,7 +103,13 @@ void CursorList<Entry, InlineCount>::deleteCurrents(int number)
     if (number <= 0 || !hasCurrent())
         return;
     number = std::min(number, count - current);
-    std::copy(data + current + number, data + count, data + current);
+    if (current == 0) {
+        data += number;
+        headGap += number;
+        capacity -= number;
+    } else {
+        std::copy(data + current + number, data + count, data + current);
+    }
     count -= number;
     --current;
 }
@@ -122,6 +135,8 @@ void CursorList<Entry, InlineCount>::deleteTail()
 template <class Entry, int InlineCount>
 void CursorList<Entry, InlineCount>::empty()
 {
+    data = block();
+    capacity += std::exchange(headGap, 0);
     count = 0;
     current = -1;
 }

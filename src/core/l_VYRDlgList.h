@@ -31,7 +31,8 @@ public:
     /// Not an append: inserts after the cursor, which at() moves.
     void operator+=(Entry item) { insertCurrent(item, After); }
 
-    // When the current entry is removed, the one before it becomes current.
+    // When the current entry is removed, the one before it becomes current. Removing from the head moves no entries,
+    // so that emptying a long list from its front stays linear.
     void deleteCurrent() { deleteCurrents(1); }
     void deleteCurrents(int number);
     /// Removes every equal entry.
@@ -52,12 +53,16 @@ public:
     Entry* data = inlineSlots;
     int count = 0;
     int current = -1;
+    /// Counted from data, which entries removed from the head move into the block.
     int capacity = InlineCount;
 
 private:
     bool hasCurrent() const { return current >= 0 && current < count; }
     void insertAt(int index, Entry item);
+    Entry* block() const { return data - headGap; }
+    void releaseBlock();
 
+    int headGap = 0;
     int step = InlineCount;
     Entry inlineSlots[InlineCount]{};
 };

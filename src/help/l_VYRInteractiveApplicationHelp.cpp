@@ -56,7 +56,7 @@ void l_VYRInteractiveApplication::ContextHelpTimeOut()
     if (!x11::isLive(shell))
         return;
     XEvent event{};
-    const Widget picked = XmTrackingEvent(shell, questionCursor, False, &event);
+    const Widget picked = XmTrackingEvent(shell, question(), False, &event);
     callNearestHelp(picked, XmCR_HELP, event);
 }
 

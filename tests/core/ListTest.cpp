@@ -64,6 +64,32 @@ TEST(CursorList, GrowsByDoublingAndWalksInOrder)
     EXPECT_EQ(list.at(9), nullptr);
 }
 
+TEST(CursorList, KeepsItsEntriesAndItsRoomWhenEmptiedFromTheHead)
+{
+    List list;
+    for (int entry = 0; entry < 6; ++entry)
+        list.insertTail(entry);
+    for (const int head : {0, 1, 2}) {
+        EXPECT_EQ(list.at(0), head);
+        list.deleteCurrent();
+    }
+    list.insertHead(9);
+    for (int entry = 6; entry < 20; ++entry)
+        list.insertTail(entry);
+    std::vector<int> expected{9, 3, 4, 5};
+    for (int entry = 6; entry < 20; ++entry)
+        expected.push_back(entry);
+    EXPECT_EQ(std::vector(list.begin(), list.end()), expected);
+
+    const int room = list.capacity;
+    for (int removed = 0; removed < 4; ++removed)
+        list.at(0), list.deleteCurrent();
+    list.empty();
+    list.insertTail(7);
+    EXPECT_EQ(std::vector(list.begin(), list.end()), std::vector{7});
+    EXPECT_EQ(list.capacity, room) << "emptying gives back the room before the head";
+}
+
 TEST(CursorList, IntsReadAsUtf16)
 {
     List list;

@@ -188,11 +188,13 @@ TEST_F(Workbench, AnOptionMenuTakesItsMenuIntoAToolBarAndOutlivesTheDialogThatIt
     dialog.SetRectPosition(700, 100);
     show(dialog);
     show(document());
+    // Moved by the choice itself, from inside its own menu.
+    on(combo, combo.GetComboSelectNotification(), [&] { combo.Reparent(&bar); });
     user.click(combo);
-    user.key("Escape");
-
-    ASSERT_EQ(combo.Reparent(&bar), 1);
+    user.pause(std::chrono::milliseconds(250));
+    user.click(find(dialog, "Oak"));
     settle();
+    ASSERT_GE(bar.GetChildNumberFromChild(&combo), 0);
     delete &dialog;
     settle();
     for (int line : {1, 2}) {

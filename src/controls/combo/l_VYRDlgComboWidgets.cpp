@@ -19,7 +19,7 @@
 #include <Xm/DialogS.h>
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
-#include <Xm/RowColumn.h>
+#include <Xm/RowColumnP.h>
 #include <Xm/Text.h>
 
 namespace {
@@ -352,7 +352,8 @@ void l_VYRDlgCombo::applyLines()
 /// place there, or the menu would die with the father that the combo left, and leave Motif a dead shell.
 void l_VYRDlgCombo::followOptionMenu()
 {
-    if (!built || !x11::isLive(widget) || !x11::isLive(pullDown) || XtParent(XtParent(pullDown)) == XtParent(widget))
+    if (!built || !x11::isLive(widget) || !x11::isLive(pullDown) ||
+        XtParent(XtParent(pullDown.get())) == XtParent(widget))
         return;
     const Widget left =
         std::exchange(pullDown, x11::create(XmCreatePulldownMenu, XtParent(widget), name, shellResources()));
@@ -360,6 +361,10 @@ void l_VYRDlgCombo::followOptionMenu()
     rebuildOptionButtons();
     x11::set(widget, XmNsubMenuId, pullDown.get());
     markDirty(SelectionDirty);
+    // After a choice in the menu that moved the combo, Motif still counts the old shell as posted, and would pop it
+    // down.
+    if (RC_PopupPosted(widget) == XtParent(left))
+        RC_PopupPosted(widget) = nullptr;
     destroyWidgetLater(x11::childrenOf(XtParent(left)).size() == 1 ? XtParent(left) : left);
 }
 

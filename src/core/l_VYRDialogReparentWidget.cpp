@@ -256,8 +256,8 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
         return;
 
     const bool traversable = x11::get<Boolean>(moved, XmNtraversalOn);
-    const x11::WidgetRef movedRef(moved), newParentRef(newParent);
-    const Widget shell = x11::shellOf(moved), oldParent = XtParent(moved);
+    const x11::WidgetRef movedRef(moved), newParentRef(newParent), shell(x11::shellOf(moved));
+    const Widget oldParent = XtParent(moved);
     // This comes first, or the focus would be passed around among the widgets that leave.
     if (traversable)
         x11::set(moved, XmNtraversalOn, False);
@@ -270,6 +270,8 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
         transplant(moved, newParent, move);
     if (traversable && x11::isLive(movedRef))
         x11::set(moved, XmNtraversalOn, True);
+    // The widgets that stay keep their keys.
+    x11::resumeKeyboardFocus(shell);
 }
 
 void l_VYRDialog::RemoveBulletinBoardCallback(Widget board)

@@ -1,6 +1,7 @@
 #include "x11/Focus.h"
 
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -15,6 +16,15 @@ Widget inputFocus(Display* display)
     int revertTo = 0;
     XGetInputFocus(display, &window, &revertTo);
     return window == None || window == PointerRoot ? nullptr : XtWindowToWidget(display, window);
+}
+
+void resumeKeyboardFocus(Widget shell)
+{
+    if (!isLive(shell))
+        return;
+    const Widget focus = XmGetFocusWidget(shell);
+    if (isLive(focus) && shellOf(focus) == shell)
+        XtSetKeyboardFocus(shell, focus);
 }
 
 KeySym translateKey(Display* display, KeyCode keycode, Modifiers modifiers)

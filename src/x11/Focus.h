@@ -8,6 +8,11 @@ namespace x11 {
 /// nowhere or is in another program. Takes a round trip.
 Widget inputFocus(Display* display);
 
+/// Sends a shell's keys to the widget that Motif counts as its focus again, as Motif does whenever it moves the focus.
+/// Without that, a key goes to the widget under the pointer, and a manager there takes its last focused child for a
+/// gadget. Leaves the keys alone when Motif's focus is in no live widget of that shell.
+void resumeKeyboardFocus(Widget shell);
+
 /// The keysym on the key itself, never one of Motif's virtual ones.
 KeySym translateKey(Display* display, KeyCode keycode, Modifiers modifiers);
 /// The modifier that Num Lock sets; 0 when there is none.

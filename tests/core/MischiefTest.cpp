@@ -72,6 +72,25 @@ TEST_F(Mischief, AnEditorThatMovesItselfOnLosingTheFocusHasOneFather)
     EXPECT_EQ(shellOf(editor), shellOf(source));
 }
 
+// Keys that lost their way went to the widget under the pointer, and a manager there took the editor for a gadget.
+TEST_F(Mischief, AnEditorKeepsTheKeysWhileAnotherControlMoves)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    auto* stay = new VYRDlgPushButton(source, "Stay");
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* mover = new VYRDlgPushButton(frame, "Mover");
+    show(*source);
+    user.click(editor);
+    user.moveTo(stay);
+
+    for (VYRDialog* father : std::initializer_list<VYRDialog*>{source, target, source}) {
+        ASSERT_EQ(mover->Reparent(father), 1);
+        settle();
+        user.type("7");
+    }
+    EXPECT_EQ(textOf(editor), "777");
+}
+
 TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)
 {
     auto* window = new VYRDlgDialog(&application(), "window", VYRDlgCloseButtonOnly);

@@ -2,6 +2,7 @@
 #include "ToolBarTest.h"
 
 #include "VYRDlgCheckButton.h"
+#include "VYRDlgCombo.h"
 #include "VYRDlgDocumentProtected.h"
 #include "VYRDlgEditor.h"
 #include "VYRDlgIconBox.h"
@@ -174,6 +175,38 @@ TEST_F(Workbench, AnIconBoxOutlivesTheDocumentThatItLeft)
         EXPECT_EQ(box->GetSelect(), 2);
         EXPECT_TRUE(isShown(childOf(*box, 2)));
     }
+}
+
+// The menu stayed under the dialog, and died with it: Motif then posted a shell that was gone.
+TEST_F(Workbench, AnOptionMenuTakesItsMenuIntoAToolBarAndOutlivesTheDialogThatItLeft)
+{
+    auto& bar = toolBar("bar");
+    auto& dialog = *new VYRDlgDialog(&application(), "dialog", VYRDlgNoButtons);
+    auto& combo = *new VYRDlgCombo(&dialog, "combo", VYRDlgComboOptionStyle);
+    for (const char* line : {"Steel", "Titanium", "Oak"})
+        combo.SetLine(line);
+    dialog.SetRectPosition(700, 100);
+    show(dialog);
+    show(document());
+    // Moved by the choice itself, from inside its own menu.
+    on(combo, combo.GetComboSelectNotification(), [&] { combo.Reparent(&bar); });
+    user.click(combo);
+    user.pause(std::chrono::milliseconds(250));
+    user.click(find(dialog, "Oak"));
+    settle();
+    ASSERT_GE(bar.GetChildNumberFromChild(&combo), 0);
+    delete &dialog;
+    settle();
+    for (int line : {1, 2}) {
+        user.click(combo);
+        user.pause(std::chrono::milliseconds(250));
+        user.click(find(document(), line == 1 ? "Titanium" : "Oak"));
+        EXPECT_EQ(combo.GetSelect(), line);
+        document().SetVisibility(VYRDlgHide);
+        settle();
+        show(document());
+    }
+    EXPECT_EQ(textOf(find(combo, "OptionButton")), "Oak");
 }
 
 TEST_F(Workbench, AnIconBoxShowsThePointerAndItsStateInEitherLook)

@@ -112,6 +112,7 @@ private:
     void releasePopups();
     void applyLines();
     void rebuildOptionButtons();
+    void followOptionMenu();
     void applyComboSensitivity();
     void applyField();
     void applySelection();

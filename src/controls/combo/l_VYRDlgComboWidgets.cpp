@@ -19,7 +19,7 @@
 #include <Xm/DialogS.h>
 #include <Xm/Form.h>
 #include <Xm/PushB.h>
-#include <Xm/RowColumn.h>
+#include <Xm/RowColumnP.h>
 #include <Xm/Text.h>
 
 namespace {
@@ -329,8 +329,10 @@ void l_VYRDlgCombo::update(unsigned long flags)
     if (dropDownOpen && rowsAreStale)
         sizeDropDown();
     l_VYRDlgControl::update(flags);
-    if (isOptionMenu())
+    if (isOptionMenu()) {
+        followOptionMenu();
         fitOptionMenu();
+    }
 }
 
 void l_VYRDlgCombo::applyLines()
@@ -344,6 +346,26 @@ void l_VYRDlgCombo::applyLines()
         motifList::refill(list, GetLineCount(), [this](int index) { return shownText(index); });
         motifList::selectOne(list, GetComboItem(selection) ? selection : noLine);
     }
+}
+
+/// The pull-down is made in a shell under the option menu's parent. When the option menu has moved, a new one takes its
+/// place there, or the menu would die with the father that the combo left, and leave Motif a dead shell.
+void l_VYRDlgCombo::followOptionMenu()
+{
+    if (!built || !x11::isLive(widget) || !x11::isLive(pullDown) ||
+        XtParent(XtParent(pullDown.get())) == XtParent(widget))
+        return;
+    const Widget left =
+        std::exchange(pullDown, x11::create(XmCreatePulldownMenu, XtParent(widget), name, shellResources()));
+    InstallFocusHandler(pullDown);
+    rebuildOptionButtons();
+    x11::set(widget, XmNsubMenuId, pullDown.get());
+    markDirty(SelectionDirty);
+    // After a choice in the menu that moved the combo, Motif still counts the old shell as posted, and would pop it
+    // down.
+    if (RC_PopupPosted(widget) == XtParent(left))
+        RC_PopupPosted(widget) = nullptr;
+    destroyWidgetLater(x11::childrenOf(XtParent(left)).size() == 1 ? XtParent(left) : left);
 }
 
 void l_VYRDlgCombo::rebuildOptionButtons()

@@ -112,6 +112,9 @@ void CursorList<Entry, InlineCount>::deleteCurrents(int number)
     }
     count -= number;
     --current;
+    // A list emptied from its head points at its block again, not past its end.
+    if (count == 0)
+        empty();
 }
 
 template <class Entry, int InlineCount>

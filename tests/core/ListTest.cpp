@@ -90,6 +90,21 @@ TEST(CursorList, KeepsItsEntriesAndItsRoomWhenEmptiedFromTheHead)
     EXPECT_EQ(list.capacity, room) << "emptying gives back the room before the head";
 }
 
+TEST(CursorList, PointsAtItsBlockAgainOnceEmptiedEntryByEntryFromTheHead)
+{
+    // A pointer past the end of its block would hide the block from the leak checker and from the next growth.
+    List list;
+    for (int entry = 0; entry < 10; ++entry)
+        list.insertTail(entry);
+    const int room = list.capacity;
+    while (list.count > 0)
+        list.at(0), list.deleteCurrent();
+    EXPECT_EQ(list.capacity, room);
+    list.insertTail(5);
+    EXPECT_EQ(std::vector(list.begin(), list.end()), std::vector{5});
+    EXPECT_EQ(list.capacity, room) << "the room before the head came back without a new block";
+}
+
 TEST(CursorList, IntsReadAsUtf16)
 {
     List list;

@@ -9,7 +9,7 @@
 
 #include <X11/ShellP.h>
 #include <Xm/CascadeB.h>
-#include <Xm/RowColumn.h>
+#include <Xm/RowColumnP.h>
 
 l_VYRDlgSubMenu::l_VYRDlgSubMenu(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long given)
     : l_VYRDlgMenu(father, name, envelope, given)
@@ -116,13 +116,20 @@ void l_VYRDlgSubMenu::applyCascadeTitle()
         x11::set(cascade, XmNlabelString, label);
 }
 
-/// Motif would keep its grab for a pane that is destroyed while it is open.
+/// Motif would keep its grab for a pane that is destroyed while it is open. When Motif could not grab the pointer for
+/// the pane, it left the pane unposted yet counts its shell as posted in the menu of the cascade, and would pop that
+/// shell down once it is gone.
 void l_VYRDlgSubMenu::close()
 {
-    if (!menuShell || !reinterpret_cast<ShellWidget>(menuShell.get())->shell.popped_up)
+    if (!menuShell)
         return;
-    Boolean wasOpen = False;
-    _XmMenuPopDown(widget, nullptr, &wasOpen);
+    if (reinterpret_cast<ShellWidget>(menuShell.get())->shell.popped_up) {
+        Boolean wasOpen = False;
+        _XmMenuPopDown(widget, nullptr, &wasOpen);
+    }
+    if (const Widget menu = cascade ? XtParent(cascade.get()) : nullptr;
+        menu && XmIsRowColumn(menu) && RC_PopupPosted(menu) == menuShell.get())
+        RC_PopupPosted(menu) = nullptr;
 }
 
 Widget l_VYRDlgSubMenu::releaseCascade()

@@ -5,6 +5,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <Xm/RowColumn.h>
+#include <Xm/RowColumnP.h>
 #include <Xm/ToggleB.h>
 
 using namespace rig;
@@ -271,6 +272,38 @@ TEST_F(Menu, MayBeDeletedByItsItemOrWhileOpenAndLeavesNothing)
         EXPECT_EQ(sentBy(*view), Names{"PushBActivate"}) << byItem;
         EXPECT_EQ(popups(), before);
     }
+}
+
+/// When another client holds the pointer, Motif cannot grab it for a menu opened by its mnemonic. It then leaves the
+/// pane unposted, yet the bar counts its shell as posted, and the next cascade would pop down that shell once it is
+/// gone.
+TEST_F(Menu, MayBeDeletedAfterItOpenedWithoutThePointer)
+{
+    auto& keep = submenu("Keep");
+    auto& item = entry(keep, "Stay");
+    auto* menu = &submenu("Model");
+    entry(*menu, "Load");
+    menu->SetMnemonic('o');
+    show(document());
+    user.activate(view);
+    const Widget shell = XtParent(paneOf(*menu));
+
+    Display* other = XOpenDisplay(DisplayString(XtDisplay(shell)));
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(XGrabPointer(other, DefaultRootWindow(other), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                           None, CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
+    tolerate("XtGrabPointer failed");
+    user.key("Alt+o");
+    ASSERT_EQ(RC_PopupPosted(paneOf(bar())), shell);
+    delete menu;
+    settle();
+    XCloseDisplay(other);
+
+    EXPECT_NE(RC_PopupPosted(paneOf(bar())), shell);
+    choose(keep, item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
 }
 
 TEST_F(Menu, DrawsNoAcceleratorTextOverItself)

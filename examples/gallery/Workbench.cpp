@@ -27,12 +27,14 @@ void addStatusBar(Workbench& bench)
     });
     auto& verdict = *new VYRDlgLabel(&bar, "Verdict");
     // The warning button of the bar keeps what was said, for a user who looked away.
-    auto& warning = *new VYRDlgNotify(&bench, "Overstressed", VYRDlgNfyEasyWarning);
-    bench.watch(verdict, [&, passed = true]() mutable {
+    // The warning is an object of its own, which may go before the label does.
+    const VYRWeak warning(new VYRDlgNotify(&bench, "Overstressed", VYRDlgNfyEasyWarning));
+    bench.watch(verdict, [&, warning, passed = true]() mutable {
         const double utilisation = bench.analysis().utilisation;
         verdict.SetTitle(utilisation <= 1 ? "Check passed" : "Check failed");
-        if (std::exchange(passed, utilisation <= 1) && !passed)
-            warning.DisplayBlocked("The stress is " + fixed(100 * utilisation, 0) + " % of the limit.", "Check failed");
+        if (std::exchange(passed, utilisation <= 1) && !passed && warning)
+            warning->DisplayBlocked("The stress is " + fixed(100 * utilisation, 0) + " % of the limit.",
+                                    "Check failed");
     });
     bench.SetStatusBarText("Ready");
 }

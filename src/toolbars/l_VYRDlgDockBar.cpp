@@ -11,6 +11,7 @@
 
 #include <X11/cursorfont.h>
 #include <Xm/DrawingA.h>
+#include <algorithm>
 
 namespace {
 
@@ -26,11 +27,58 @@ BRect screenRectOf(Widget widget)
     return rectAt({x, y}, x11::sizeOf(widget));
 }
 
+namespace {
+
+std::vector<l_VYRDlgDockBar*>& dockBars()
+{
+    static std::vector<l_VYRDlgDockBar*> alive;
+    return alive;
+}
+
+} // namespace
+
+l_VYRDlgDockBar::l_VYRDlgDockBar(l_VYRDlgDocument* owner) : owner(owner)
+{
+    dockBars().push_back(this);
+}
+
 l_VYRDlgDockBar::~l_VYRDlgDockBar()
 {
     for (const Entry& entry : bars)
         if (entry.toolBar->dockBar == this)
             entry.toolBar->dockBar = nullptr;
+    std::erase(dockBars(), this);
+}
+
+const std::vector<l_VYRDlgDockBar*>& l_VYRDlgDockBar::sDockBarList()
+{
+    return dockBars();
+}
+
+l_VYRDlgToolBar* l_VYRDlgDockBar::GetDockedControlBar(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(bars.size()) || bars[index].isPlaceholder)
+        return nullptr;
+    return bars[index].toolBar;
+}
+
+int l_VYRDlgDockBar::GetDockedCount() const
+{
+    return static_cast<int>(std::ranges::count(bars, false, &Entry::isPlaceholder));
+}
+
+int l_VYRDlgDockBar::GetDockedVisibleCount() const
+{
+    return static_cast<int>(std::ranges::count_if(
+        bars, [](const Entry& entry) { return !entry.isPlaceholder && entry.toolBar->GetVisibility() == VYRDlgShow; }));
+}
+
+int l_VYRDlgDockBar::GetDockableFrameCount() const
+{
+    return static_cast<int>(std::ranges::count_if(bars, [](const Entry& entry) {
+        return !entry.isPlaceholder && entry.toolBar->GetVisibility() == VYRDlgShow &&
+               entry.toolBar->IsADockableFrame();
+    }));
 }
 
 void l_VYRDlgDockBar::Create(Widget parent, unsigned alignment, int barId)

@@ -18,8 +18,11 @@ class l_VYRDlgToolBar;
 class l_VYRDlgDockBar {
 public:
     /// `owner` is null for the bar of a floating frame.
-    explicit l_VYRDlgDockBar(l_VYRDlgDocument* owner) : owner(owner) {}
+    explicit l_VYRDlgDockBar(l_VYRDlgDocument* owner);
     virtual ~l_VYRDlgDockBar();
+
+    /// Every dock bar alive, the floating frames' too, in the order they were made.
+    static const std::vector<l_VYRDlgDockBar*>& sDockBarList();
 
     void Create(Widget parent, unsigned alignment, int barId);
 
@@ -32,6 +35,15 @@ public:
 
     /// Places the tool bars for the present length of the bar, and answers the thickness that it needs.
     BSize CalcFixedLayout();
+
+    /// Null out of range and for the place that a tool bar gone elsewhere keeps.
+    l_VYRDlgToolBar* GetDockedControlBar(int index) const;
+    /// The tool bars docked here, without the places kept for those gone elsewhere.
+    int GetDockedCount() const;
+    /// Of those, the ones whose visibility is shown.
+    int GetDockedVisibleCount() const;
+    /// Of those, the dockable frames.
+    int GetDockableFrameCount() const;
 
     /// In the coordinates of the inner area.
     bool PtInLogo(BPoint point) const;

@@ -2,6 +2,10 @@
 
 #include "VYRDlgDocumentProtected.h"
 #include "VYRSettingRepository.h"
+#include "document/l_VYRDlgDocument.h"
+#include "toolbars/Docking.h"
+#include "toolbars/l_VYRDlgDockBar.h"
+#include "toolbars/l_VYRDlgToolBar.h"
 
 #include <climits>
 
@@ -40,6 +44,38 @@ TEST_F(Dragging, DocksOnAnotherEdgeAndLeavesNoOutline)
     EXPECT_EQ(Picture(desktop), before);
     screenshot("docked-left");
     expectClickable(childOf(bar, 2));
+}
+
+TEST_F(Dragging, LeavesAPlaceThatTheEdgeItLeftDoesNotCount)
+{
+    auto& bar = toolBar("bar");
+    auto& frame = toolBar("frame", VYRDlgDockableFrame | VYRDlgDockBottom, 0);
+    boxIn(frame, "Frame");
+    show(document());
+    auto& letter = *static_cast<l_VYRDlgDocument*>(document().GetLetterObject());
+    l_VYRDlgDockBar &top = *letter.GetControlBar(DockBarId::Top), &left = *letter.GetControlBar(DockBarId::Left),
+                    &bottom = *letter.GetControlBar(DockBarId::Bottom);
+    EXPECT_EQ(top.GetDockedCount(), 1);
+    EXPECT_EQ(top.GetDockedControlBar(0), bar.GetLetterObject());
+    EXPECT_EQ(bottom.GetDockableFrameCount(), 1);
+    EXPECT_EQ(std::ranges::count(l_VYRDlgDockBar::sDockBarList(), &top), 1);
+
+    user.press(handleOf(bar));
+    user.glideTo(leftEdge());
+    user.release();
+    ASSERT_EQ(bar.GetDockState(), VYRDlgDockLeft);
+    EXPECT_EQ(top.GetDockedCount(), 0);
+    EXPECT_EQ(top.GetDockedControlBar(0), nullptr) << "the place kept for the bar";
+    EXPECT_EQ(left.GetDockedCount(), 1);
+    EXPECT_EQ(left.GetDockedControlBar(0), bar.GetLetterObject());
+    EXPECT_EQ(left.GetDockedControlBar(1), nullptr);
+
+    bar.SetVisibility(VYRDlgHide);
+    frame.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_EQ(left.GetDockedCount(), 1);
+    EXPECT_EQ(left.GetDockedVisibleCount(), 0);
+    EXPECT_EQ(bottom.GetDockableFrameCount(), 0);
 }
 
 TEST_F(Dragging, ObeysEscapeAnotherButtonControlAndShift)

@@ -43,14 +43,15 @@ bool windowManagerAnswers(std::chrono::milliseconds patience)
     return false;
 }
 
-/// One turn each for the window manager and the program; false when the program found nothing to do.
-bool programHadWork(LoopThread& loop)
+/// One turn each for the window manager and the program; false when the program found nothing to do. A window manager
+/// that has not answered is not waited for again: it is dragging a window and will not answer before the release.
+bool programHadWork(LoopThread& loop, bool& managerAnswers)
 {
     Display* display = loop.display();
     XSync(observer(), False);
     XSync(display, False);
-    if (!loop.holdsServerGrab())
-        windowManagerAnswers(5s);
+    if (managerAnswers && !loop.holdsServerGrab())
+        managerAnswers = windowManagerAnswers(5s);
     XSync(display, False);
 
     const auto progress = [display] { return std::pair(XNextRequest(display), XQLength(display)); };
@@ -178,8 +179,9 @@ void settle()
     }
     // Twice, because the first turn may only finish one that was cut short.
     const auto deadline = Clock::now() + 30s;
+    bool managerAnswers = true;
     for (int quietTurns = 0; quietTurns < 2 && !loop->hasEnded();) {
-        quietTurns = programHadWork(*loop) ? 0 : quietTurns + 1;
+        quietTurns = programHadWork(*loop, managerAnswers) ? 0 : quietTurns + 1;
         if (Clock::now() > deadline)
             throw std::runtime_error("the program never comes to rest");
     }

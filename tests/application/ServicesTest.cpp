@@ -115,6 +115,18 @@ TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
                   " Icon Path :" + file + "\n");
 }
 
+TEST_F(Services, BitmapNumbersNameTheLogoOrTheBottomOfDialogBoxes)
+{
+    start();
+    for (int index = -1; index <= 8; ++index)
+        program->SetDialogBitmapName(index, ("name" + std::to_string(index)).c_str());
+    EXPECT_EQ(letter->GetApplicationLogo(), "name3");
+    EXPECT_EQ(letter->GetDialogBoxBottom(), "name7");
+    for (const VYRString* other : {&letter->GetApplicationBackground(), &letter->GetToolBarVerticalBackground(),
+                                   &letter->GetToolBarHorizontalBackground(), &letter->GetToolBarRightBottomCorner()})
+        EXPECT_TRUE(other->IsNull());
+}
+
 TEST_F(Services, ATreeDumpClosesEachLetterWithANull)
 {
     PlainLetter root("root");

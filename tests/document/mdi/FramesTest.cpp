@@ -2,6 +2,7 @@
 
 #include "VYRDlgDocumentProtected.h"
 #include "VYRDlgLabel.h"
+#include "VYRDlgServices.h"
 #include "VYREventSubscriber.h"
 #include "document/MDIGeometry.h"
 #include "help/l_VYRDlgAccelerator.h"
@@ -369,6 +370,21 @@ TEST_F(MDI, FramesSurviveMissingIconsAndATinyWorkArea)
     child.SetRectDimensions(0, 0, 14, 60);
     settle();
     EXPECT_EQ(areaOf(child).height, 1);
+}
+
+TEST_F(MDI, TellsTheSizeOfItsWorkAreaAsItChanges)
+{
+    open("child");
+    const auto told = [] {
+        int height = 0, width = 0;
+        VYRDlgGetWorkAreaDimensions(height, width);
+        return std::pair(width, height);
+    };
+    const Area before = workArea();
+    EXPECT_EQ(told(), std::pair(before.width, before.height));
+    user.resizeWindow(window, 40, 30);
+    EXPECT_EQ(told(), std::pair(before.width + 40, before.height + 30));
+    EXPECT_EQ(told(), std::pair(workArea().width, workArea().height));
 }
 
 TEST_F(MDI, TheBackgroundPictureCanBeSwitchedOff)

@@ -259,9 +259,9 @@ void l_VYRDlgDocument::ClickOnLogo()
     Advise(sharedNotification<VYRDlgKWLogoNotification>());
 }
 
-void l_VYRDlgDocument::OnSessionEvent()
+bool l_VYRDlgDocument::OnSessionEvent()
 {
-    Advise(sharedNotification<VYRDlgSessionNotification>());
+    return Advise(sharedNotification<VYRDlgSessionNotification>());
 }
 
 void l_VYRDlgDocument::publish(const char* event)

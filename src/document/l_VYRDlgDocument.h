@@ -39,7 +39,8 @@ public:
     void SetWindowMinSize() override;
 
     void ClickOnLogo();
-    void OnSessionEvent();
+    /// Sends the session notification; answers as `Advise` does, false once a callback has deleted the document.
+    bool OnSessionEvent();
 
     // ---- The status bar
 

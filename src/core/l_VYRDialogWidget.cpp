@@ -3,9 +3,11 @@
 #include "core/l_VYRDialog.h"
 
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/DropDownArrow.h"
 #include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <utility>
 
@@ -111,6 +113,10 @@ void l_VYRDialog::SetVisibility(unsigned long visibility)
             return;
         style = (style & ~VYRDlgVisibilityMask) | wanted;
         invalidate(Dirty::Visibility);
+        // Only its own widget tells a combo that it leaves the screen; its drop-down would stay over the window.
+        if (l_VYRDialog* window = GetWindowFather();
+            window && wanted == VYRDlgHide && x11::isLive(widget) && x11::liesIn(openDropDownArrow, widget))
+            window->CloseOpenCombo();
     }
     registerDifferUpdate();
     Advise(sharedNotification<VYRDlgVisibilityNotification>());

@@ -17,13 +17,6 @@ extern "C" XmFocusData _XmGetFocusData(Widget widget);
 namespace x11 {
 namespace {
 
-bool liesIn(Widget widget, Widget ancestor)
-{
-    while (widget && widget != ancestor)
-        widget = XtParent(widget);
-    return widget != nullptr;
-}
-
 /// A bulletin board remembers the button that had the focus last, however deep that lies, but hears only of the end of
 /// its own children.
 void resignDefaultButton(Widget leaving)

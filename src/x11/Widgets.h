@@ -17,6 +17,14 @@ inline Widget shellOf(Widget widget)
     return widget;
 }
 
+/// Whether the widget is the ancestor or lies below it; false for a null widget.
+inline bool liesIn(Widget widget, Widget ancestor)
+{
+    while (widget && widget != ancestor)
+        widget = XtParent(widget);
+    return widget != nullptr;
+}
+
 /// Leaves a null widget alone.
 inline void setManaged(Widget widget, bool managed)
 {

@@ -1,5 +1,6 @@
 #include "layout/Blocks.h"
 
+#include "VYRDlgCombo.h"
 #include "VYRDlgEditor.h"
 #include "VYRDlgTabContainer.h"
 #include "VYRDlgTabPage.h"
@@ -102,6 +103,31 @@ TEST_F(Tabs, ClickSelectsNotifiesAndFocusesTheFirstField)
     tabs->SetSelectedPage(3, 1);
     expectInFront("Three");
     EXPECT_EQ(sentBy(*tabs), Names{});
+}
+
+TEST_F(Tabs, APageChosenByTheProgramTakesTheKeysAndTheDropDownOfTheOneItHidesCloses)
+{
+    make({"One", "Two"});
+    auto& grade = *new VYRDlgCombo(&page(0), "grade", VYRDlgComboDropDown);
+    grade.SetGridConstraints(2, 0, 1, 1, topLeft);
+    grade.SetLine("S235");
+    grade.SetLine("S355");
+    tabs->SetSelectedPage(1, 0);
+    open(*tabs);
+    expectInFront("Two");
+    EXPECT_EQ(window->GetFocus(), &fieldOf(page(1)));
+    user.activate(*window);
+    user.type("abc");
+    EXPECT_EQ(rig::textOf(fieldOf(page(1))), "abc");
+
+    user.click(tab("One"));
+    user.click(rig::find(*window, "gradeDn"));
+    ASSERT_TRUE(isShown(rig::find(*window, "gradeShell")));
+    sentBy(grade);
+    tabs->SetSelectedPage(1, 1);
+    expectInFront("Two");
+    EXPECT_FALSE(isShown(rig::find(*window, "gradeShell")));
+    EXPECT_EQ(sentBy(grade), Names{"ComboCloseUp"});
 }
 
 TEST_F(Tabs, TakesTheSizeOfItsLargestPagesAndAgainAfterRemoveAllPages)

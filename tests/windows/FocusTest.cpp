@@ -3,6 +3,7 @@
 #include "VYRDlgBarMenu.h"
 #include "VYRDlgCombo.h"
 #include "VYRDlgDocument.h"
+#include "VYRDlgNotify.h"
 
 using namespace rig;
 
@@ -43,6 +44,24 @@ TEST_F(DialogFocus, AWindowForgetsItsMenuBarsAndTheOpenComboWhenTheyDie)
     settle();
     EXPECT_EQ(letter(box).GetMenuBar(), nullptr);
     EXPECT_EQ(l_VYRDlgWindow::OpenCombo, nullptr);
+}
+
+TEST_F(DialogFocus, AWindowThatIsMadeClosesTheOpenDropDown)
+{
+    VYRDlgDialog& box = makeDialog();
+    auto& grade = *new VYRDlgCombo(&box, "grade", VYRDlgComboDropDown);
+    grade.SetGridConstraints(1, 0, 1, 1, VYRDlgGridConstraints().justification);
+    grade.SetLine("S355");
+    show(box);
+    user.click(find(box, "gradeDn"));
+    ASSERT_TRUE(isShown(find(box, "gradeShell")));
+    sentBy(grade);
+
+    auto& warning = *new VYRDlgNotify(&box, "warning", VYRDlgNfyWarning);
+    settle();
+    EXPECT_FALSE(isShown(find(box, "gradeShell")));
+    EXPECT_EQ(sentBy(grade), Names{"ComboCloseUp"});
+    delete &warning;
 }
 
 TEST_F(DialogFocus, TheDocumentKnowsWhichOfItsDialogsHasIt)

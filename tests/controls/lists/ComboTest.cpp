@@ -1,8 +1,10 @@
 #include "ListsTest.h"
 
 #include "VYRDlgCombo.h"
+#include "VYRDlgDecorator.h"
 #include "VYRDlgDocument.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgFrame.h"
 #include "VYRDlgPushButton.h"
 #include "VYRDlgToolBar.h"
 #include "core/l_VYRDialog.h"
@@ -151,6 +153,26 @@ TEST_F(Combo, ChoosesWithThePointerAndTheKeys)
     user.type("typed\n");
     EXPECT_EQ(field(), "line 1");
     EXPECT_EQ(sentBy(combo), (Names{"ComboSingleClick", "ComboSelect", "ComboSelect"}));
+}
+
+TEST_F(Combo, ADropDownLeavesWithTheGroupOrBoxThatHidesItsCombo)
+{
+    auto& group = *new VYRDlgDecorator(&dialog(), "group");
+    auto& frame = *new VYRDlgFrame(&group, "frame", VYRDlgGridLayout);
+    frame.SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints().justification);
+    auto& combo = *new VYRDlgCombo(&frame, "combo", VYRDlgComboDropDown);
+    combo.SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints().justification);
+    fill(combo, {"a", "b"});
+    for (VYRDialog* hidden : std::initializer_list<VYRDialog*>{&group, &frame}) {
+        SCOPED_TRACE(hidden->GetName().str());
+        open();
+        ASSERT_TRUE(isOpen());
+        hidden->SetVisibility(VYRDlgHide);
+        settle();
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(sentBy(combo), (Names{"ComboDrop", "ComboCloseUp"}));
+        hidden->SetVisibility(VYRDlgShow);
+    }
 }
 
 TEST_F(Combo, MayBeDestroyedWhileOpenOrFromItsCallbacks)

@@ -197,3 +197,28 @@ TEST_F(Embedded, OutlivesItsHost)
     settle();
     EXPECT_EQ(childrenOf(next.lent), std::vector{next.hidden});
 }
+
+namespace {
+
+/// A geometry string from the resources that cannot be read.
+struct EmbeddedWithBadGeometry : Embedded {
+    void SetUp() override
+    {
+        application();
+        XrmDatabase resources = XtDatabase(l_VYRDialog::GetApplicationDisplay());
+        XrmPutStringResource(&resources, "*document.geometry", "wide");
+        tolerate("has an invalid geometry specification");
+        // Run by root, Xt puts this in front of the text, which it then leaves unformatted.
+        tolerate("run by the root user");
+        Embedded::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(EmbeddedWithBadGeometry, OnlyWarnsAndFillsTheLentWindow)
+{
+    EXPECT_EQ(contents(), areaOf(connection, host.lent));
+    user.click(first);
+    EXPECT_EQ(sentBy(*first), Names{"PushBActivate"});
+}

@@ -96,7 +96,9 @@ const ActionBinding escape{Action::PowerInputEscape, PowerInputEscapeCB};
 
 void l_VYRDlgStatusBar::SetPowerInputFocus(l_VYRDlgDialog* dialog, int take)
 {
-    const bool takes = take == 1 && dialog && hasPowerInput();
+    // A program shows its first panels with its window, before the bar is built: the bar's first update takes them
+    // up, as it does the panels shown later.
+    const bool takes = take == 1 && dialog && powerInputMode && (!built || line);
     if (takes || (take == 0 && dialog == focusDialog)) {
         focusDialog = takes ? dialog : nullptr;
         if (takes)

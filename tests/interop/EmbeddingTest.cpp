@@ -9,6 +9,9 @@
 #include "rig/Process.h"
 #include "x11/Memory.h"
 
+#include <X11/Shell.h>
+#include <Xm/DrawingA.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -196,4 +199,70 @@ TEST_F(Embedded, OutlivesItsHost)
     delete document;
     settle();
     EXPECT_EQ(childrenOf(next.lent), std::vector{next.hidden});
+}
+
+namespace {
+
+/// A geometry string from the resources that cannot be read.
+struct EmbeddedWithBadGeometry : Embedded {
+    void SetUp() override
+    {
+        application();
+        XrmDatabase resources = XtDatabase(l_VYRDialog::GetApplicationDisplay());
+        XrmPutStringResource(&resources, "*document.geometry", "wide");
+        tolerate("has an invalid geometry specification");
+        // Run by root, Xt puts this in front of the text, which it then leaves unformatted.
+        tolerate("run by the root user");
+        Embedded::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(EmbeddedWithBadGeometry, OnlyWarnsAndFillsTheLentWindow)
+{
+    EXPECT_EQ(contents(), areaOf(connection, host.lent));
+    user.click(first);
+    EXPECT_EQ(sentBy(*first), Names{"PushBActivate"});
+}
+
+namespace {
+
+using ProcessWideXt = DialogTest;
+
+/// A shell that no window manager moves, with a drawing area that keeps its child where it is put.
+Widget plainShell(const char* name, Widget& inner)
+{
+    const Widget shell = XtVaCreatePopupShell(name, overrideShellWidgetClass, l_VYRDialog::GetApplicationWidget(), XtNx,
+                                              100, XtNy, 200, XtNborderWidth, 2, XtNwidth, 60, XtNheight, 60, nullptr);
+    const Widget area = XtVaCreateManagedWidget("area", xmDrawingAreaWidgetClass, shell, XmNresizePolicy, XmRESIZE_NONE,
+                                                XmNmarginWidth, 0, XmNmarginHeight, 0, nullptr);
+    inner = XtVaCreateManagedWidget("inner", xmDrawingAreaWidgetClass, area, XtNx, 10, XtNy, 20, XtNborderWidth, 1,
+                                    XtNwidth, 20, XtNheight, 20, nullptr);
+    return shell;
+}
+
+} // namespace
+
+TEST_F(ProcessWideXt, TranslateThroughEveryBorderAndPopUpWithoutAnUnknownGrab)
+{
+    auto& button = show<VYRDlgPushButton>();
+    Widget inner = nullptr;
+    const Widget shell = plainShell("plain", inner);
+    static std::string warned;
+    const XtAppContext context = XtWidgetToApplicationContext(shell);
+    const XtErrorHandler before = XtAppSetWarningHandler(context, [](String message) { warned += message; });
+    XtPopup(shell, static_cast<XtGrabKind>(3));
+    XtAppSetWarningHandler(context, before);
+    EXPECT_EQ(warned, "grab kind argument has invalid value; XtGrabNone assumed");
+    ASSERT_TRUE(eventually([&] { return isShown(inner); }));
+
+    Position x = 0, y = 0;
+    XtTranslateCoords(inner, 0, 0, &x, &y);
+    EXPECT_EQ((Point{x, y}), (Point{113, 223}));
+    EXPECT_EQ((Point{x, y}), areaOf(inner).at(0, 0));
+    // An exclusive grab would keep the click from the dialog.
+    user.click(button);
+    EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
+    XtDestroyWidget(shell);
 }

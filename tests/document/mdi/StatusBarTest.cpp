@@ -270,6 +270,45 @@ TEST_F(StatusBar, TheLineFollowsTheFieldsAndThePanel)
     EXPECT_FALSE(XtIsSensitive(piece("PowerInputButton")));
 }
 
+// As a program does at its start: nothing is built yet when the panel asks for the line.
+TEST_F(StatusBar, APanelShownWithTheWindowFeedsTheLine)
+{
+    window = new VYRDlgDocument(&application(), "Doc", VYRDlgGridLayout);
+    window->SetRectDimensions(100, 500, 300, 800);
+    bar = new VYRDlgStatusBar(window, "status");
+    bar->SetPowerInputMode(1);
+    bar->SetDefaultPowerInputLabel("Command");
+    auto& dialog = *new VYRDlgDialog(window, "Size", VYRDlgGridLayout | VYRDlgPowerInputLink | VYRDlgOKButton);
+    dialog.SetRectPosition(200, 100);
+    const Panel panel{&dialog, &place<VYRDlgEditor>(dialog, "Width", 0, 0),
+                      &place<VYRDlgEditor>(dialog, "Height", 1, 0)};
+    panel.width->SetText("4");
+    window->SetVisibility(VYRDlgShow);
+    dialog.SetVisibility(VYRDlgShow);
+    settle();
+
+    EXPECT_EQ(reads(), (Names{"Width,Height", "4,"}));
+    EXPECT_TRUE(XtIsSensitive(piece("PowerInputButton")));
+    retype(line(), "10,20\n");
+    EXPECT_EQ(panel.committed(), (Names{"10", "20"}));
+    EXPECT_EQ(sentBy(dialog), Names{"DiaOK"});
+
+    // Released before the bar is built, the panel is not the bar's to call.
+    delete window;
+    settle();
+    window = new VYRDlgDocument(&application(), "Doc", VYRDlgGridLayout);
+    bar = new VYRDlgStatusBar(window, "status");
+    bar->SetPowerInputMode(1);
+    bar->SetDefaultPowerInputLabel("Command");
+    auto& gone = *new VYRDlgDialog(window, "Gone", VYRDlgGridLayout | VYRDlgPowerInputLink);
+    place<VYRDlgEditor>(gone, "Depth", 0, 0);
+    gone.SetVisibility(VYRDlgShow);
+    delete &gone;
+    show(*window);
+    EXPECT_EQ(reads(), (Names{"Command", ""}));
+    EXPECT_FALSE(XtIsSensitive(piece("PowerInputButton")));
+}
+
 TEST_F(StatusBar, ThePanelButtonHidesThePanelForGood)
 {
     const auto run = [this](bool shownAtFirst, const Environment& environment = {}) {

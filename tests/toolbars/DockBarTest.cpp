@@ -3,6 +3,7 @@
 #include "VYRDlgCheckButton.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgLabel.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgRadioButton.h"
 
@@ -210,4 +211,35 @@ TEST_F(DockBars, FollowButtonsThatGainAndLoseTheirIcon)
     settle();
     EXPECT_EQ(areaOf(bar).width, withText);
     EXPECT_FALSE(areaOf(check).overlaps(areaOf(radio)));
+}
+
+TEST_F(DockBars, MakeRoomForALabelWhoseTitleChanges)
+{
+    const auto labelled = [this](const char* name, unsigned long edge) {
+        auto& bar = toolBar(name, edge, 0);
+        (new VYRDlgLabel(&bar, "label"))->SetTitle("Load");
+        iconButton(bar);
+        return &bar;
+    };
+    const std::vector<VYRDlgToolBar*> bars{labelled("top", VYRDlgDockTop), labelled("left", VYRDlgDockLeft)};
+    show(document());
+    std::vector<Area> before;
+    for (VYRDlgToolBar* bar : bars)
+        before.push_back(areaOf(bar));
+
+    for (VYRDlgToolBar* bar : bars)
+        childOf(*bar, 0).SetTitle("Trolley load on the girder");
+    settle();
+    screenshot("label-grown");
+    for (VYRDlgToolBar* bar : bars) {
+        EXPECT_FALSE(areaOf(childOf(*bar, 0)).overlaps(areaOf(childOf(*bar, 1)))) << bar->GetName().CastToCharPtr();
+        EXPECT_TRUE(areaOf(bar).contains(areaOf(childOf(*bar, 0))));
+        expectClickable(childOf(*bar, 1));
+    }
+
+    for (VYRDlgToolBar* bar : bars)
+        childOf(*bar, 0).SetTitle("Load");
+    settle();
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        EXPECT_EQ(areaOf(bars[i]), before[i]) << bars[i]->GetName().CastToCharPtr();
 }

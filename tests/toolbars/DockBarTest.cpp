@@ -224,7 +224,9 @@ TEST_F(DockBars, MakeRoomForALabelWhoseTitleChanges)
         iconButton(bar);
         return &bar;
     };
-    const std::vector<VYRDlgToolBar*> bars{labelled("top", VYRDlgDockTop), labelled("left", VYRDlgDockLeft)};
+    const std::vector<VYRDlgToolBar*> bars{labelled("top", VYRDlgDockTop), labelled("left", VYRDlgDockLeft),
+                                           labelled("afloat", VYRDlgDockFloating)};
+    bars.back()->SetFloatingPosition(700, 300);
     show(document());
     std::vector<Area> before, labelsBefore;
     for (VYRDlgToolBar* bar : bars) {
@@ -240,7 +242,7 @@ TEST_F(DockBars, MakeRoomForALabelWhoseTitleChanges)
         EXPECT_GT(areaOf(childOf(*bars[i], 0)).width, labelsBefore[i].width + 100);
     for (VYRDlgToolBar* bar : bars) {
         EXPECT_FALSE(areaOf(childOf(*bar, 0)).overlaps(areaOf(childOf(*bar, 1)))) << bar->GetName().CastToCharPtr();
-        EXPECT_TRUE(areaOf(bar).contains(areaOf(childOf(*bar, 0))));
+        EXPECT_TRUE(areaOf(bar).contains(areaOf(childOf(*bar, 1)))) << bar->GetName().CastToCharPtr();
         expectClickable(childOf(*bar, 1));
     }
 

@@ -22,6 +22,8 @@ public:
     void RequestDelayedDestruction() override { dockContext.SaveSettings(); }
     void removeChild(l_VYRDialog* child) override;
     void ChildVisibilityModified() override { invalidate(ChildVisibilityDirty); }
+    /// A child that grew or shrank (a label given a longer title, say) is given its room at the next update.
+    void ChildMoved() override;
     l_VYRDialog* GetFirstEditable() override;
     int SaveState(VYRNotification* notification, VYRMarshal& stream) override;
     int RestoreState(VYRNotification* notification, VYRMarshal& stream) override;
@@ -117,6 +119,8 @@ private:
     std::vector<l_VYRDialog*> placeableChildren;
     int shownCount = 0;
     std::optional<BPoint> truncationMarker;
+    /// While it places its children, whose moves it then hears of.
+    bool placingChildren = false;
 
     /// On the screen, while button 1 is down on the background.
     std::optional<BPoint> pressPoint;

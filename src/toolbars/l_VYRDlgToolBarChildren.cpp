@@ -1,6 +1,7 @@
 #include "toolbars/l_VYRDlgToolBar.h"
 
 #include "VYRServices.h"
+#include "core/ScopedValue.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "toolbars/l_VYRDlgFloatingFrame.h"
 #include "x11/Geometry.h"
@@ -62,9 +63,16 @@ BSize l_VYRDlgToolBar::CalcDynamicLayout(bool horizontal, bool floating, bool co
 {
     if (!built)
         return {};
+    const ScopedValue placing(placingChildren, placingChildren || commit);
     if (IsADockableFrame() && !placeableChildren.empty())
         return positionFramedBox(*placeableChildren.front(), horizontal, floating, commit);
     return PositionChildren(horizontal, floating, commit);
+}
+
+void l_VYRDlgToolBar::ChildMoved()
+{
+    if (built && !placingChildren)
+        invalidate(ChildVisibilityDirty);
 }
 
 BSize l_VYRDlgToolBar::PositionChildren(bool horizontal, bool floating, bool commit)

@@ -3,6 +3,7 @@
 #include "VYRDlgCheckButton.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgLabel.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgRadioButton.h"
 
@@ -210,4 +211,44 @@ TEST_F(DockBars, FollowButtonsThatGainAndLoseTheirIcon)
     settle();
     EXPECT_EQ(areaOf(bar).width, withText);
     EXPECT_FALSE(areaOf(check).overlaps(areaOf(radio)));
+}
+
+TEST_F(DockBars, MakeRoomForALabelWhoseTitleChanges)
+{
+    const auto labelled = [this](const char* name, unsigned long edge) {
+        auto& bar = toolBar(name, edge, 0);
+        auto& label = *new VYRDlgLabel(&bar, "label");
+        label.SetTitle("Load");
+        // A size given to a label in a bar does not hold it: it follows its text.
+        label.SetRectDimensions(0, 0, 10, 10);
+        iconButton(bar);
+        return &bar;
+    };
+    const std::vector<VYRDlgToolBar*> bars{labelled("top", VYRDlgDockTop), labelled("left", VYRDlgDockLeft),
+                                           labelled("afloat", VYRDlgDockFloating)};
+    bars.back()->SetFloatingPosition(700, 300);
+    show(document());
+    std::vector<Area> before, labelsBefore;
+    for (VYRDlgToolBar* bar : bars) {
+        before.push_back(areaOf(bar));
+        labelsBefore.push_back(areaOf(childOf(*bar, 0)));
+    }
+
+    for (VYRDlgToolBar* bar : bars)
+        childOf(*bar, 0).SetTitle("Trolley load on the girder");
+    settle();
+    screenshot("label-grown");
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        EXPECT_GT(areaOf(childOf(*bars[i], 0)).width, labelsBefore[i].width + 100);
+    for (VYRDlgToolBar* bar : bars) {
+        EXPECT_FALSE(areaOf(childOf(*bar, 0)).overlaps(areaOf(childOf(*bar, 1)))) << bar->GetName().CastToCharPtr();
+        EXPECT_TRUE(areaOf(bar).contains(areaOf(childOf(*bar, 1)))) << bar->GetName().CastToCharPtr();
+        expectClickable(childOf(*bar, 1));
+    }
+
+    for (VYRDlgToolBar* bar : bars)
+        childOf(*bar, 0).SetTitle("Load");
+    settle();
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        EXPECT_EQ(areaOf(bars[i]), before[i]) << bars[i]->GetName().CastToCharPtr();
 }

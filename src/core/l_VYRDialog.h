@@ -324,9 +324,9 @@ public:
     void SetLongHelp(const VYRUnicodeString& text);
     const VYRUnicodeString& GetLongHelp();
     void SetPowerInputHelp(const VYRUnicodeString& text);
-    const VYRUnicodeString& GetPowerInputHelp() const { return powerInputHelp; }
-    void SetLongHelpId(const VYRUnicodeString& id) { longHelpId = id; }
-    VYRUnicodeString GetLongHelpId() const { return longHelpId; }
+    const VYRUnicodeString& GetPowerInputHelp() const { return helpTexts().powerInputHelp; }
+    void SetLongHelpId(const VYRUnicodeString& id) { editHelpTexts().longHelpId = id; }
+    VYRUnicodeString GetLongHelpId() const { return helpTexts().longHelpId; }
     /// The first long help from this letter up to its window; null when there is none.
     VYRUnicodeString* GetNearestLongHelp();
 
@@ -346,7 +346,7 @@ public:
     void BulleEvent();
     void VYRDlgHelp();
     Widget CreateHelpShell(const VYRUnicodeString& text, int centred, unsigned char moreInfo);
-    void SetPrivateEasyWarning(const VYRUnicodeString& text) { easyWarning = text; }
+    void SetPrivateEasyWarning(const VYRUnicodeString& text) { editHelpTexts().easyWarning = text; }
     void PrivateEasyWarning();
     Widget PrivateCreateEasyWarning(int, unsigned char);
 
@@ -526,7 +526,14 @@ public:
 
     VYRUnicodeString title;
     VYRUnicodeChar mnemonic;
-    VYRUnicodeString help, shortHelp, longHelp, powerInputHelp, longHelpId, easyWarning;
+
+    /// Texts that few letters have, kept apart so that the others do not carry them.
+    struct HelpTexts {
+        VYRUnicodeString help, shortHelp, longHelp, powerInputHelp, longHelpId, easyWarning;
+    };
+    /// All empty until one of them is set.
+    const HelpTexts& helpTexts() const { return ownHelpTexts ? *ownHelpTexts : noHelpTexts(); }
+    HelpTexts& editHelpTexts();
 
     std::uint32_t accelerator = 0;
     std::shared_ptr<l_VYRDlgAccelerator> acceleratorObject;
@@ -613,7 +620,9 @@ private:
     template <class AskDeclared, class AskNamed>
     int searchOwners(const VYRString& key, AskDeclared askDeclared, AskNamed askNamed);
     void loadText(const char* key, VYRUnicodeString& text, Resource::Flag resource);
-    void setHelpText(VYRUnicodeString& field, const VYRUnicodeString& text);
+    void loadHelpText(const char* key, VYRUnicodeString HelpTexts::*field, Resource::Flag resource);
+    void setHelpText(VYRUnicodeString HelpTexts::*field, const VYRUnicodeString& text);
+    static const HelpTexts& noHelpTexts();
     void loadMnemonic();
     void loadIconNames();
     void loadAccelerator();
@@ -623,6 +632,7 @@ private:
     VYRDialog* envelope;
     std::optional<VYRString> resourceId;
     std::shared_ptr<Catalogs> catalogs;
+    std::unique_ptr<HelpTexts> ownHelpTexts;
     /// Those of iconPixmaps that were made from iconRecord.
     std::vector<x11::OwnedPixmap> ownIconPixmaps;
 

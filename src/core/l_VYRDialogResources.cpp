@@ -153,10 +153,10 @@ void l_VYRDialog::loadResources()
     resourceFlags |= Resource::Loaded;
 
     loadText("Title", title, Resource::Title);
-    loadText("Help", help, Resource::Help);
+    loadHelpText("Help", &HelpTexts::help, Resource::Help);
     if (isAnyOf(Kind::Control, Kind::Box, Kind::Bar)) {
-        loadText("ShortHelp", shortHelp, Resource::ShortHelp);
-        loadText("LongHelp", longHelp, Resource::LongHelp);
+        loadHelpText("ShortHelp", &HelpTexts::shortHelp, Resource::ShortHelp);
+        loadHelpText("LongHelp", &HelpTexts::longHelp, Resource::LongHelp);
     }
     if (isAnyOf(Kind::Menu, Kind::MenuItem))
         loadMnemonic();
@@ -171,6 +171,14 @@ void l_VYRDialog::loadText(const char* key, VYRUnicodeString& text, Resource::Fl
 {
     if (getResourceValue(key, text))
         resourceFlags |= resource;
+}
+
+void l_VYRDialog::loadHelpText(const char* key, VYRUnicodeString HelpTexts::*field, Resource::Flag resource)
+{
+    if (VYRUnicodeString text; getResourceValue(key, text)) {
+        editHelpTexts().*field = std::move(text);
+        resourceFlags |= resource;
+    }
 }
 
 void l_VYRDialog::loadMnemonic()
@@ -229,9 +237,22 @@ VYRUnicodeChar l_VYRDialog::GetMnemonic()
     return mnemonic;
 }
 
-void l_VYRDialog::setHelpText(VYRUnicodeString& field, const VYRUnicodeString& text)
+const l_VYRDialog::HelpTexts& l_VYRDialog::noHelpTexts()
 {
-    field = text;
+    static const HelpTexts none;
+    return none;
+}
+
+l_VYRDialog::HelpTexts& l_VYRDialog::editHelpTexts()
+{
+    if (!ownHelpTexts)
+        ownHelpTexts = std::make_unique<HelpTexts>();
+    return *ownHelpTexts;
+}
+
+void l_VYRDialog::setHelpText(VYRUnicodeString HelpTexts::*field, const VYRUnicodeString& text)
+{
+    editHelpTexts().*field = text;
     if (originalFather && originalFather->IsAKindOf(Kind::IconBox))
         originalFather->UpdateHelp();
 }
@@ -239,47 +260,47 @@ void l_VYRDialog::setHelpText(VYRUnicodeString& field, const VYRUnicodeString& t
 void l_VYRDialog::SetHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::Help))
-        setHelpText(help, text);
+        setHelpText(&HelpTexts::help, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetHelp()
 {
     loadResourcesOnce();
-    return help;
+    return helpTexts().help;
 }
 
 void l_VYRDialog::SetShortHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::ShortHelp))
-        setHelpText(shortHelp, text);
+        setHelpText(&HelpTexts::shortHelp, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetShortHelp()
 {
     loadResourcesOnce();
-    return shortHelp;
+    return helpTexts().shortHelp;
 }
 
 void l_VYRDialog::SetLongHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::LongHelp))
-        setHelpText(longHelp, text);
+        setHelpText(&HelpTexts::longHelp, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetLongHelp()
 {
     loadResourcesOnce();
-    return longHelp;
+    return helpTexts().longHelp;
 }
 
 void l_VYRDialog::SetPowerInputHelp(const VYRUnicodeString& text)
 {
-    setHelpText(powerInputHelp, text);
+    setHelpText(&HelpTexts::powerInputHelp, text);
 }
 
 VYRUnicodeString* l_VYRDialog::GetNearestLongHelp()
 {
-    if (!longHelp.IsNull())
-        return &longHelp;
+    if (ownHelpTexts && !ownHelpTexts->longHelp.IsNull())
+        return &ownHelpTexts->longHelp;
     return father && !IsAKindOf(Kind::Window) ? father->GetNearestLongHelp() : nullptr;
 }

@@ -204,7 +204,7 @@ void l_VYRDialog::DumpInfoAboutIcon()
     std::printf("-----------------------------------------------\n");
     std::printf(" Dialog Object Internal Name :%s\n", name.CastToCharPtr());
     std::printf(" Title :%s\n", title.ConvertToChar());
-    std::printf(" Short Help :%s\n", shortHelp.ConvertToChar());
+    std::printf(" Short Help :%s\n", helpTexts().shortHelp.ConvertToChar());
     std::printf(" Icon Path :%s\n", l_VYRDlgBmp::GetIconCompletePath(iconNames.normal, smallIcon).CastToCharPtr());
     std::fflush(stdout);
 }

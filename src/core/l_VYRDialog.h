@@ -555,10 +555,17 @@ public:
         std::vector<unsigned char> bits;
         int width = 0, height = 0;
     };
-    /// An empty name stands for no icon.
-    IconSet<VYRString> iconNames;
-    std::optional<IconRecord> iconRecord;
-    /// The letter's own when they were made from iconRecord, else the icon cache's.
+    /// Where a letter's icon comes from. Most letters have none and are not made to carry the empty one.
+    struct IconSource {
+        /// An empty name stands for no icon.
+        IconSet<VYRString> names;
+        std::optional<IconRecord> record;
+    };
+    const IconSource& iconSource() const { return ownIconSource ? *ownIconSource : noIconSource(); }
+    const IconSet<VYRString>& iconNames() const { return iconSource().names; }
+    const std::optional<IconRecord>& iconRecord() const { return iconSource().record; }
+    IconSource& editIconSource();
+    /// The letter's own when they were made from the icon record, else the icon cache's.
     IconSet<Pixmap> iconPixmaps;
     bool smallIcon = false;
 
@@ -623,6 +630,7 @@ private:
     void loadHelpText(const char* key, VYRUnicodeString HelpTexts::*field, Resource::Flag resource);
     void setHelpText(VYRUnicodeString HelpTexts::*field, const VYRUnicodeString& text);
     static const HelpTexts& noHelpTexts();
+    static const IconSource& noIconSource();
     void loadMnemonic();
     void loadIconNames();
     void loadAccelerator();
@@ -633,7 +641,8 @@ private:
     std::optional<VYRString> resourceId;
     std::shared_ptr<Catalogs> catalogs;
     std::unique_ptr<HelpTexts> ownHelpTexts;
-    /// Those of iconPixmaps that were made from iconRecord.
+    std::unique_ptr<IconSource> ownIconSource;
+    /// Those of iconPixmaps that were made from the icon record.
     std::vector<x11::OwnedPixmap> ownIconPixmaps;
 
     int numChild = 0;

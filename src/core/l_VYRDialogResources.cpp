@@ -193,14 +193,17 @@ void l_VYRDialog::loadMnemonic()
 
 void l_VYRDialog::loadIconNames()
 {
-    if (!getResource("Icon", iconNames.normal))
+    VYRString normal;
+    if (!getResource("Icon", normal))
         return;
+    IconSet<VYRString>& names = editIconSource().names;
+    names.normal = normal;
     markDirty(Dirty::Icon);
     resourceFlags |= Resource::Icon;
     if (takesIconVariants()) {
-        getResource("IconSel", iconNames.selected);
-        getResource("IconFocus", iconNames.focus);
-        getResource("IconDisabled", iconNames.disabled);
+        getResource("IconSel", names.selected);
+        getResource("IconFocus", names.focus);
+        getResource("IconDisabled", names.disabled);
     }
 }
 
@@ -241,6 +244,19 @@ const l_VYRDialog::HelpTexts& l_VYRDialog::noHelpTexts()
 {
     static const HelpTexts none;
     return none;
+}
+
+const l_VYRDialog::IconSource& l_VYRDialog::noIconSource()
+{
+    static const IconSource none;
+    return none;
+}
+
+l_VYRDialog::IconSource& l_VYRDialog::editIconSource()
+{
+    if (!ownIconSource)
+        ownIconSource = std::make_unique<IconSource>();
+    return *ownIconSource;
 }
 
 l_VYRDialog::HelpTexts& l_VYRDialog::editHelpTexts()

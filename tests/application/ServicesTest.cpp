@@ -107,7 +107,7 @@ TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
     PlainLetter probe("Tool");
     testing::internal::CaptureStdout();
     probe.DumpInfoAboutIcon();
-    probe.iconNames.normal = "Gear";
+    probe.editIconSource().names.normal = "Gear";
     probe.SetShortHelp("Settings");
     probe.DumpInfoAboutIcon();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

@@ -7,6 +7,8 @@
 #include "x11/Bindings.h"
 #include "x11/WidgetRef.h"
 
+#include <functional>
+
 /// The tab of one page: a Motif push button without shadows, over which it paints an outline and an icon. It is no
 /// dialog object, and its button goes with it.
 class l_VYRDlgPageTitle : public l_VYRDlgWidgetExpose {

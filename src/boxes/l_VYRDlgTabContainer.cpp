@@ -133,7 +133,7 @@ void l_VYRDlgTabContainer::ModifyPage(l_VYRDlgTabPage& page)
     if (!tab)
         return;
     tab->SetLabel(page.GetTitle());
-    tab->SetIcon(page.iconNames.normal);
+    tab->SetIcon(page.iconNames().normal);
     x11::set(tab->GetBaseWidget(), XmNsensitive, page.IsGloballySensitive());
     invalidate(dirtyTitleRow);
 }

@@ -83,11 +83,13 @@ void l_VYRDlgControl::SetPrecision(int digits, unsigned char fixed)
 
 void l_VYRDlgControl::SetIconBitmap(const unsigned char* bits, int width, int height)
 {
-    iconRecord.reset();
-    if (!bits || width < 1 || height < 1)
+    if (!bits || width < 1 || height < 1) {
+        if (iconRecord())
+            editIconSource().record.reset();
         return;
+    }
     const std::size_t size = (static_cast<std::size_t>(width) + 7) / 8 * height;
-    iconRecord = IconRecord{{bits, bits + size}, width, height};
+    editIconSource().record = IconRecord{{bits, bits + size}, width, height};
     markDirty(Dirty::Icon);
 }
 

@@ -324,9 +324,9 @@ public:
     void SetLongHelp(const VYRUnicodeString& text);
     const VYRUnicodeString& GetLongHelp();
     void SetPowerInputHelp(const VYRUnicodeString& text);
-    const VYRUnicodeString& GetPowerInputHelp() const { return powerInputHelp; }
-    void SetLongHelpId(const VYRUnicodeString& id) { longHelpId = id; }
-    VYRUnicodeString GetLongHelpId() const { return longHelpId; }
+    const VYRUnicodeString& GetPowerInputHelp() const { return helpTexts().powerInputHelp; }
+    void SetLongHelpId(const VYRUnicodeString& id) { editHelpTexts().longHelpId = id; }
+    VYRUnicodeString GetLongHelpId() const { return helpTexts().longHelpId; }
     /// The first long help from this letter up to its window; null when there is none.
     VYRUnicodeString* GetNearestLongHelp();
 
@@ -346,7 +346,7 @@ public:
     void BulleEvent();
     void VYRDlgHelp();
     Widget CreateHelpShell(const VYRUnicodeString& text, int centred, unsigned char moreInfo);
-    void SetPrivateEasyWarning(const VYRUnicodeString& text) { easyWarning = text; }
+    void SetPrivateEasyWarning(const VYRUnicodeString& text) { editHelpTexts().easyWarning = text; }
     void PrivateEasyWarning();
     Widget PrivateCreateEasyWarning(int, unsigned char);
 
@@ -526,7 +526,14 @@ public:
 
     VYRUnicodeString title;
     VYRUnicodeChar mnemonic;
-    VYRUnicodeString help, shortHelp, longHelp, powerInputHelp, longHelpId, easyWarning;
+
+    /// Texts that few letters have, kept apart so that the others do not carry them.
+    struct HelpTexts {
+        VYRUnicodeString help, shortHelp, longHelp, powerInputHelp, longHelpId, easyWarning;
+    };
+    /// All empty until one of them is set.
+    const HelpTexts& helpTexts() const { return ownHelpTexts ? *ownHelpTexts : noHelpTexts(); }
+    HelpTexts& editHelpTexts();
 
     std::uint32_t accelerator = 0;
     std::shared_ptr<l_VYRDlgAccelerator> acceleratorObject;
@@ -548,10 +555,17 @@ public:
         std::vector<unsigned char> bits;
         int width = 0, height = 0;
     };
-    /// An empty name stands for no icon.
-    IconSet<VYRString> iconNames;
-    std::optional<IconRecord> iconRecord;
-    /// The letter's own when they were made from iconRecord, else the icon cache's.
+    /// Where a letter's icon comes from. Most letters have none and are not made to carry the empty one.
+    struct IconSource {
+        /// An empty name stands for no icon.
+        IconSet<VYRString> names;
+        std::optional<IconRecord> record;
+    };
+    const IconSource& iconSource() const { return ownIconSource ? *ownIconSource : noIconSource(); }
+    const IconSet<VYRString>& iconNames() const { return iconSource().names; }
+    const std::optional<IconRecord>& iconRecord() const { return iconSource().record; }
+    IconSource& editIconSource();
+    /// The letter's own when they were made from the icon record, else the icon cache's.
     IconSet<Pixmap> iconPixmaps;
     bool smallIcon = false;
 
@@ -613,7 +627,10 @@ private:
     template <class AskDeclared, class AskNamed>
     int searchOwners(const VYRString& key, AskDeclared askDeclared, AskNamed askNamed);
     void loadText(const char* key, VYRUnicodeString& text, Resource::Flag resource);
-    void setHelpText(VYRUnicodeString& field, const VYRUnicodeString& text);
+    void loadHelpText(const char* key, VYRUnicodeString HelpTexts::*field, Resource::Flag resource);
+    void setHelpText(VYRUnicodeString HelpTexts::*field, const VYRUnicodeString& text);
+    static const HelpTexts& noHelpTexts();
+    static const IconSource& noIconSource();
     void loadMnemonic();
     void loadIconNames();
     void loadAccelerator();
@@ -623,7 +640,9 @@ private:
     VYRDialog* envelope;
     std::optional<VYRString> resourceId;
     std::shared_ptr<Catalogs> catalogs;
-    /// Those of iconPixmaps that were made from iconRecord.
+    std::unique_ptr<HelpTexts> ownHelpTexts;
+    std::unique_ptr<IconSource> ownIconSource;
+    /// Those of iconPixmaps that were made from the icon record.
     std::vector<x11::OwnedPixmap> ownIconPixmaps;
 
     int numChild = 0;

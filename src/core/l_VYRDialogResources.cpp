@@ -153,10 +153,10 @@ void l_VYRDialog::loadResources()
     resourceFlags |= Resource::Loaded;
 
     loadText("Title", title, Resource::Title);
-    loadText("Help", help, Resource::Help);
+    loadHelpText("Help", &HelpTexts::help, Resource::Help);
     if (isAnyOf(Kind::Control, Kind::Box, Kind::Bar)) {
-        loadText("ShortHelp", shortHelp, Resource::ShortHelp);
-        loadText("LongHelp", longHelp, Resource::LongHelp);
+        loadHelpText("ShortHelp", &HelpTexts::shortHelp, Resource::ShortHelp);
+        loadHelpText("LongHelp", &HelpTexts::longHelp, Resource::LongHelp);
     }
     if (isAnyOf(Kind::Menu, Kind::MenuItem))
         loadMnemonic();
@@ -173,6 +173,14 @@ void l_VYRDialog::loadText(const char* key, VYRUnicodeString& text, Resource::Fl
         resourceFlags |= resource;
 }
 
+void l_VYRDialog::loadHelpText(const char* key, VYRUnicodeString HelpTexts::*field, Resource::Flag resource)
+{
+    if (VYRUnicodeString text; getResourceValue(key, text)) {
+        editHelpTexts().*field = std::move(text);
+        resourceFlags |= resource;
+    }
+}
+
 void l_VYRDialog::loadMnemonic()
 {
     VYRUnicodeString text;
@@ -185,14 +193,17 @@ void l_VYRDialog::loadMnemonic()
 
 void l_VYRDialog::loadIconNames()
 {
-    if (!getResource("Icon", iconNames.normal))
+    VYRString normal;
+    if (!getResource("Icon", normal))
         return;
+    IconSet<VYRString>& names = editIconSource().names;
+    names.normal = normal;
     markDirty(Dirty::Icon);
     resourceFlags |= Resource::Icon;
     if (takesIconVariants()) {
-        getResource("IconSel", iconNames.selected);
-        getResource("IconFocus", iconNames.focus);
-        getResource("IconDisabled", iconNames.disabled);
+        getResource("IconSel", names.selected);
+        getResource("IconFocus", names.focus);
+        getResource("IconDisabled", names.disabled);
     }
 }
 
@@ -229,9 +240,35 @@ VYRUnicodeChar l_VYRDialog::GetMnemonic()
     return mnemonic;
 }
 
-void l_VYRDialog::setHelpText(VYRUnicodeString& field, const VYRUnicodeString& text)
+const l_VYRDialog::HelpTexts& l_VYRDialog::noHelpTexts()
 {
-    field = text;
+    static const HelpTexts none;
+    return none;
+}
+
+const l_VYRDialog::IconSource& l_VYRDialog::noIconSource()
+{
+    static const IconSource none;
+    return none;
+}
+
+l_VYRDialog::IconSource& l_VYRDialog::editIconSource()
+{
+    if (!ownIconSource)
+        ownIconSource = std::make_unique<IconSource>();
+    return *ownIconSource;
+}
+
+l_VYRDialog::HelpTexts& l_VYRDialog::editHelpTexts()
+{
+    if (!ownHelpTexts)
+        ownHelpTexts = std::make_unique<HelpTexts>();
+    return *ownHelpTexts;
+}
+
+void l_VYRDialog::setHelpText(VYRUnicodeString HelpTexts::*field, const VYRUnicodeString& text)
+{
+    editHelpTexts().*field = text;
     if (originalFather && originalFather->IsAKindOf(Kind::IconBox))
         originalFather->UpdateHelp();
 }
@@ -239,47 +276,47 @@ void l_VYRDialog::setHelpText(VYRUnicodeString& field, const VYRUnicodeString& t
 void l_VYRDialog::SetHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::Help))
-        setHelpText(help, text);
+        setHelpText(&HelpTexts::help, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetHelp()
 {
     loadResourcesOnce();
-    return help;
+    return helpTexts().help;
 }
 
 void l_VYRDialog::SetShortHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::ShortHelp))
-        setHelpText(shortHelp, text);
+        setHelpText(&HelpTexts::shortHelp, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetShortHelp()
 {
     loadResourcesOnce();
-    return shortHelp;
+    return helpTexts().shortHelp;
 }
 
 void l_VYRDialog::SetLongHelp(const VYRUnicodeString& text)
 {
     if (!comesFromCatalog(Resource::LongHelp))
-        setHelpText(longHelp, text);
+        setHelpText(&HelpTexts::longHelp, text);
 }
 
 const VYRUnicodeString& l_VYRDialog::GetLongHelp()
 {
     loadResourcesOnce();
-    return longHelp;
+    return helpTexts().longHelp;
 }
 
 void l_VYRDialog::SetPowerInputHelp(const VYRUnicodeString& text)
 {
-    setHelpText(powerInputHelp, text);
+    setHelpText(&HelpTexts::powerInputHelp, text);
 }
 
 VYRUnicodeString* l_VYRDialog::GetNearestLongHelp()
 {
-    if (!longHelp.IsNull())
-        return &longHelp;
+    if (ownHelpTexts && !ownHelpTexts->longHelp.IsNull())
+        return &ownHelpTexts->longHelp;
     return father && !IsAKindOf(Kind::Window) ? father->GetNearestLongHelp() : nullptr;
 }

@@ -181,7 +181,7 @@ void l_VYRDlgDocument::applySize()
 
 void l_VYRDlgDocument::applyIcon()
 {
-    if (!widget || iconNames.normal.IsNull())
+    if (!widget || iconNames().normal.IsNull())
         return;
     // The window manager draws it, on the default visual.
     Screen* screen = DefaultScreenOfDisplay(XtDisplay(widget));
@@ -192,8 +192,8 @@ void l_VYRDlgDocument::applyIcon()
 
     Pixmap pixmap = None;
     int width = 0, height = 0;
-    ReadBmp(iconNames.normal, &visual, &pixmap, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, width, height, 0,
-            0, 0);
+    ReadBmp(iconNames().normal, &visual, &pixmap, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, width, height,
+            0, 0, 0);
     if (pixmap)
         x11::set(widget, XmNiconPixmap, pixmap);
 }

@@ -169,7 +169,7 @@ Widget l_VYRDlgStatusBar::createButton(const char* suffix, const char* iconKey)
         look::colours().add(XmNfontList, GlobalXResources.documentFont, XmNlabelString, blank, XmNsensitive, False));
     // Loading an icon gives the letter the icon's size.
     const ScopedValue ownSize(rect, rect);
-    iconNames = {l_VYRDlgRsc::GetString(iconKey, ""), {}, {}, {}};
+    editIconSource().names = {l_VYRDlgRsc::GetString(iconKey, ""), {}, {}, {}};
     loadIcon(button);
     return button;
 }

@@ -99,15 +99,16 @@ void l_VYRDialog::EnterLeaveWindowEH(XEvent* event)
 
 void l_VYRDialog::enterWindow()
 {
+    const HelpTexts& texts = helpTexts();
     if (PowerInputBar* bar = statusBarAbove(*this)) {
-        if (!help.IsNull())
-            bar->showInLabel(PowerInputBar::messageLabel, help);
-        if (!powerInputHelp.IsNull())
-            bar->showInLabel(PowerInputBar::powerInputLabelWidget, powerInputHelp);
+        if (!texts.help.IsNull())
+            bar->showInLabel(PowerInputBar::messageLabel, texts.help);
+        if (!texts.powerInputHelp.IsNull())
+            bar->showInLabel(PowerInputBar::powerInputLabelWidget, texts.powerInputHelp);
     }
 
     BulleDestroy();
-    if (shortHelp.IsNull())
+    if (texts.shortHelp.IsNull())
         return;
     if (bubble().closedTime && crossingTime() - *bubble().closedTime < bubbleAfterglow)
         BulleTimeOut();
@@ -140,7 +141,8 @@ void l_VYRDialog::BulleDestroy()
 void l_VYRDialog::BulleTimeOut()
 {
     const VYRUnicodeString keys = GetAcceleratorString();
-    if (const Widget label = CreateHelpShell(keys.IsNull() ? shortHelp : shortHelp + " (" + keys + ")", 0, 0))
+    if (const Widget label =
+            CreateHelpShell(keys.IsNull() ? helpTexts().shortHelp : helpTexts().shortHelp + " (" + keys + ")", 0, 0))
         bubble().shell = XtParent(label);
 }
 

@@ -203,8 +203,8 @@ Widget l_VYRDialog::CreateHelpShell(const VYRUnicodeString& text, int centred, u
     if (text.IsNull() || !GetApplicationWidget())
         return nullptr;
     const Widget shell = createShell(widget);
-    const Contents contents =
-        moreInfo && !longHelpId.IsNull() ? createContentsWithMoreInfo(shell, text) : createPlainContents(shell, text);
+    const Contents contents = moreInfo && !helpTexts().longHelpId.IsNull() ? createContentsWithMoreInfo(shell, text)
+                                                                           : createPlainContents(shell, text);
     return popUp(contents.top, placeAtPointer(contents.size, centred, XtScreen(shell)));
 }
 
@@ -227,6 +227,7 @@ void l_VYRDialog::PrivateEasyWarning()
 
 Widget l_VYRDialog::PrivateCreateEasyWarning(int, unsigned char)
 {
+    const VYRUnicodeString& easyWarning = helpTexts().easyWarning;
     if (easyWarning.IsNull() || !GetApplicationWidget())
         return nullptr;
     const Contents contents = createPlainContents(createShell(nullptr), easyWarning);

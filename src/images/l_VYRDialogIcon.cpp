@@ -37,13 +37,13 @@ public:
     void load()
     {
         const bool generated = shaded && DynamicIconGeneration;
-        if (generated || !letter.iconRecord) {
-            pixmaps.focus = read(letter.iconNames.focus, background);
-            pixmaps.selected = read(letter.iconNames.selected, selectColour);
+        if (generated || !letter.iconRecord()) {
+            pixmaps.focus = read(letter.iconNames().focus, background);
+            pixmaps.selected = read(letter.iconNames().selected, selectColour);
         }
         if (generated)
             loadGenerated();
-        else if (letter.iconRecord)
+        else if (letter.iconRecord())
             loadPlainBitmap();
         else
             loadPlainFiles();
@@ -70,12 +70,12 @@ private:
     IconResult readSlots(const IconRequest& request)
     {
         IconResult result{};
-        if (!letter.iconRecord) {
-            l_VYRDlgBmp::ReadIcon(letter.iconNames.normal, &visual, request, result, &background, size.width,
+        if (!letter.iconRecord()) {
+            l_VYRDlgBmp::ReadIcon(letter.iconNames().normal, &visual, request, result, &background, size.width,
                                   size.height, 0, small);
             return result;
         }
-        const auto& [bits, width, height] = *letter.iconRecord;
+        const auto& [bits, width, height] = *letter.iconRecord();
         l_VYRDlgBmp::ReadIconFromBitmap(bits.data(), width, height, &visual, request, result, &background, size.width,
                                         size.height);
         for (const Pixmap pixmap : result)
@@ -87,7 +87,7 @@ private:
     {
         IconRequest request{};
         // A bitmap of a size that casts no shadow must still show.
-        request[IconSlot::Plain] = letter.iconRecord.has_value();
+        request[IconSlot::Plain] = letter.iconRecord().has_value();
         request[IconSlot::Shadowed] = request[IconSlot::Disabled] = true;
         request[IconSlot::Lowered] = !pixmaps.focus;
         request[IconSlot::Tinted] = !pixmaps.selected;
@@ -112,8 +112,8 @@ private:
 
     void loadPlainFiles()
     {
-        pixmaps.disabled = read(letter.iconNames.disabled, background);
-        pixmaps.normal = read(letter.iconNames.normal, background, pixmaps.disabled ? nullptr : &pixmaps.disabled);
+        pixmaps.disabled = read(letter.iconNames().disabled, background);
+        pixmaps.normal = read(letter.iconNames().normal, background, pixmaps.disabled ? nullptr : &pixmaps.disabled);
     }
 
     const l_VYRDialog& letter;
@@ -156,7 +156,7 @@ void fitToIcon(l_VYRDialog& letter, Widget target, BSize icon)
 
 void l_VYRDialog::loadIcon(Widget target)
 {
-    if (!target || (iconNames.normal.IsNull() && !iconRecord))
+    if (!target || (iconNames().normal.IsNull() && !iconRecord()))
         return;
     IconLoader loader(*this, target);
     loader.load();
@@ -181,9 +181,9 @@ void l_VYRDialog::SetIconName(const VYRString& normal, const VYRString& selected
     if (comesFromCatalog(Resource::Icon))
         return;
     if (father ? takesIconVariants() : l_VYRInteractiveApplication::LookY5)
-        iconNames = {normal, selected, focused, disabled};
+        editIconSource().names = {normal, selected, focused, disabled};
     else
-        iconNames.normal = normal;
+        editIconSource().names.normal = normal;
     smallIcon = small != 0;
     invalidate(Dirty::Icon);
 }
@@ -199,12 +199,12 @@ void l_VYRDialog::GetBackgrounds(DlgVisual& visual, XColor& first, XColor& secon
 
 void l_VYRDialog::DumpInfoAboutIcon()
 {
-    if (iconNames.normal.IsNull())
+    if (iconNames().normal.IsNull())
         return;
     std::printf("-----------------------------------------------\n");
     std::printf(" Dialog Object Internal Name :%s\n", name.CastToCharPtr());
     std::printf(" Title :%s\n", title.ConvertToChar());
-    std::printf(" Short Help :%s\n", shortHelp.ConvertToChar());
-    std::printf(" Icon Path :%s\n", l_VYRDlgBmp::GetIconCompletePath(iconNames.normal, smallIcon).CastToCharPtr());
+    std::printf(" Short Help :%s\n", helpTexts().shortHelp.ConvertToChar());
+    std::printf(" Icon Path :%s\n", l_VYRDlgBmp::GetIconCompletePath(iconNames().normal, smallIcon).CastToCharPtr());
     std::fflush(stdout);
 }

@@ -54,9 +54,14 @@ void LayoutMatrix::SetColumnCount(int count)
 
 void LayoutMatrix::forgetPlacesOutside()
 {
-    for (auto& [child, cells] : places)
-        std::erase_if(cells, [this](Place place) { return !GetCell(place.line, place.column); });
-    std::erase_if(places, [](const auto& entry) { return entry.second.empty(); });
+    for (auto& [child, claim] : claims) {
+        std::erase_if(claim.places, [this](Place place) { return !GetCell(place.line, place.column); });
+        if (claim.places.empty())
+            continue;
+        std::iter_swap(claim.places.begin(), std::ranges::min_element(claim.places));
+        claim.first = GetCell(claim.places.front().line, claim.places.front().column);
+    }
+    std::erase_if(claims, [](const auto& entry) { return entry.second.places.empty(); });
 }
 
 l_VYRDialog* LayoutMatrix::SetCell(l_VYRDialog* child, int line, int column)
@@ -73,10 +78,12 @@ l_VYRDialog* LayoutMatrix::SetCell(l_VYRDialog* child, int line, int column)
         return cell->GetObj();
     cell = std::make_unique<LayoutCell>(child);
 
-    auto& cells = places[child];
+    Claim& claim = claims[child];
+    std::vector<Place>& cells = claim.places;
     cells.push_back({line, column});
     if (cells.back() < cells.front())
         std::swap(cells.back(), cells.front());
+    claim.first = columns[cells.front().column][cells.front().line].get();
 
     if (layout::dumpsGrid())
         Dump();
@@ -91,17 +98,14 @@ LayoutCell* LayoutMatrix::GetCell(int line, int column) const
 
 LayoutCell* LayoutMatrix::GetCell(const l_VYRDialog* child) const
 {
-    const auto found = places.find(child);
-    if (found == places.end())
-        return nullptr;
-    const Place first = found->second.front();
-    return columns[first.column][first.line].get();
+    const auto found = claims.find(child);
+    return found == claims.end() ? nullptr : found->second.first;
 }
 
 void LayoutMatrix::DeleteCell(const l_VYRDialog* child)
 {
-    if (const auto entry = places.extract(child))
-        for (const Place place : entry.mapped())
+    if (const auto entry = claims.extract(child))
+        for (const Place place : entry.mapped().places)
             columns[place.column][place.line].reset();
 }
 

@@ -50,8 +50,14 @@ private:
     void forgetPlacesOutside();
 
     std::vector<std::vector<std::unique_ptr<LayoutCell>>> columns;
-    /// The cells of each child, the first in reading order at the front. No entry is empty.
-    std::unordered_map<const l_VYRDialog*, std::vector<Place>> places;
+    /// The cells of one child, the first in reading order at the front, and that first cell, which every pass of the
+    /// layout looks up.
+    struct Claim {
+        std::vector<Place> places;
+        LayoutCell* first = nullptr;
+    };
+    /// No claim is empty.
+    std::unordered_map<const l_VYRDialog*, Claim> claims;
     std::set<int> resizableColumns;
     std::set<int> resizableRows;
 };

@@ -15,7 +15,7 @@ void l_VYRDlgPushItem::createWidget(Widget pane)
 void l_VYRDlgPushItem::update(unsigned long flags)
 {
     if (built && takeDirty(Dirty::Icon))
-        icon.load(widget, iconNames.normal);
+        icon.load(widget, iconNames().normal);
     l_VYRDlgMenuItem::update(flags);
 }
 

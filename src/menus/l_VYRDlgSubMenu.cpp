@@ -99,7 +99,7 @@ void l_VYRDlgSubMenu::update(unsigned long flags)
         refreshEntrySensitivity();
     }
     if (takeDirty(Dirty::Icon) && !fatherIs(Kind::BarMenu))
-        icon.load(cascade, iconNames.normal);
+        icon.load(cascade, iconNames().normal);
     l_VYRDlgMenu::update(flags);
 }
 

@@ -88,7 +88,8 @@ void l_VYRDlgIconBox::Build()
         inToolbar = fatherIs(Kind::ToolBar);
         createButton();
         rect.width = rect.height = unmeasured;
-        ownHelp = !help.IsNull() || !shortHelp.IsNull() || !longHelp.IsNull();
+        const HelpTexts& texts = helpTexts();
+        ownHelp = !texts.help.IsNull() || !texts.shortHelp.IsNull() || !texts.longHelp.IsNull();
         markDirty(Dirty::Visibility | Dirty::Children | SelectionDirty);
     }
     update(0);
@@ -150,11 +151,12 @@ void l_VYRDlgIconBox::DifferedUpdateHelp()
     l_VYRDialog* button = GetSelectedButton();
     if (!button || ownHelp)
         return;
-    help = button->GetHelp();
-    shortHelp = button->GetShortHelp();
-    longHelp = button->GetLongHelp();
-    longHelpId = button->GetLongHelpId();
-    powerInputHelp = button->GetPowerInputHelp();
+    HelpTexts& texts = editHelpTexts();
+    texts.help = button->GetHelp();
+    texts.shortHelp = button->GetShortHelp();
+    texts.longHelp = button->GetLongHelp();
+    texts.longHelpId = button->GetLongHelpId();
+    texts.powerInputHelp = button->GetPowerInputHelp();
     // The key stays registered for the member alone.
     accelerator = static_cast<std::uint32_t>(button->GetAccelerator());
 }

@@ -21,7 +21,7 @@ MDIHost* l_VYRDlgDialog::mdiHost() const
 
 void l_VYRDlgDialog::buildMDIFrame()
 {
-    widget = mdiHost()->CreateDialog(this, &iconNames.normal);
+    widget = mdiHost()->CreateDialog(this, &editIconSource().names.normal);
     clientArea = workArea = widget;
     if (!isDirty(Dirty::Position)) {
         rect.x = x11::get<Position>(XtParent(widget), XmNx);

@@ -5,6 +5,7 @@
 #include "x11/Bindings.h"
 #include "x11/WidgetRef.h"
 
+#include <functional>
 #include <optional>
 
 class MDIHost;

@@ -4,7 +4,7 @@
 
 #include <Xm/Protocols.h>
 
-#include <unordered_map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,29 +12,83 @@ namespace x11 {
 
 /// What Xt holds for one id, and what taking it off again needs.
 struct Bindings::Binding {
-    enum class Kind : unsigned char { Callback, Handler, Protocol };
+    enum class Kind : unsigned char { Free, Callback, Handler, Protocol };
+
+    Binding() = default;
+    Binding(Widget on, Handler function, Kind kind) : widget(on), handler(std::move(function)), kind(kind) {}
 
     WidgetRef widget;
     Handler handler;
-    Kind kind;
-    const char* callback = nullptr;
-    Atom protocols = None;
-    Atom protocol = None;
+    union {
+        const char* callback = nullptr;
+        Atom protocol;
+    };
+    /// Counts the uses of the slot, so that the id of a binding that is gone never reaches its successor.
+    std::uint32_t generation = 1;
+    Kind kind = Kind::Free;
 };
 
 namespace {
 
 using Binding = Bindings::Binding;
-using Table = std::unordered_map<Bindings::Id, Binding>;
 
-// Xt is given an id, never an address: it goes on calling a copy of a list from which an entry was just removed.
+// Xt is given an id, never an address: it goes on calling a copy of a list from which an entry was just removed. An id
+// holds the slot in its low half and the slot's generation in its high half, so it is never 0.
+//
+// Slots come in blocks that never move, and a window of a few hundred controls binds thousands of functions: one
+// allocation per block keeps that cheap, and the slots of taken-off bindings are used again.
+class Table {
+public:
+    Binding* find(Bindings::Id id)
+    {
+        const auto slot = static_cast<std::uint32_t>(id);
+        if (slot >= count)
+            return nullptr;
+        Binding& binding = at(slot);
+        return binding.kind != Binding::Kind::Free && binding.generation == id >> 32 ? &binding : nullptr;
+    }
+
+    Bindings::Id add(Binding&& made)
+    {
+        std::uint32_t slot;
+        if (!free.empty()) {
+            slot = free.back();
+            free.pop_back();
+        } else {
+            if (count % blockSize == 0)
+                blocks.push_back(std::make_unique<Binding[]>(blockSize));
+            slot = count++;
+        }
+        Binding& binding = at(slot);
+        made.generation = binding.generation;
+        binding = std::move(made);
+        return Bindings::Id{binding.generation} << 32 | slot;
+    }
+
+    /// The binding must no longer be running: its function is destroyed here.
+    void recycle(Bindings::Id id)
+    {
+        const auto slot = static_cast<std::uint32_t>(id);
+        Binding& binding = at(slot);
+        // Destroying the function may take off further bindings, so the slot is in order first.
+        const Bindings::Handler dead = std::move(binding.handler);
+        binding.widget = {};
+        free.push_back(slot);
+    }
+
+private:
+    static constexpr std::uint32_t blockSize = 256;
+
+    Binding& at(std::uint32_t slot) { return blocks[slot / blockSize][slot % blockSize]; }
+
+    std::vector<std::unique_ptr<Binding[]>> blocks;
+    std::uint32_t count = 0;
+    std::vector<std::uint32_t> free;
+};
+
 Table& table()
 {
-    static auto& bindings = *[] {
-        auto* made = new Table;
-        made->reserve(4096); // A window of a few hundred controls, without growing step by step.
-        return made;
-    }();
+    static auto& bindings = *new Table;
     return bindings;
 }
 
@@ -42,7 +96,7 @@ Table& table()
 /// once the outermost one has returned. A binding keeps its address when it leaves the table.
 struct Running {
     int depth = 0;
-    std::vector<Table::node_type> released;
+    std::vector<Bindings::Id> released;
 };
 
 Running& running()
@@ -61,7 +115,8 @@ public:
         if (--running().depth > 0)
             return;
         // Destroying a function may release further bindings; those go at once.
-        const auto dead = std::exchange(running().released, {});
+        for (const Bindings::Id id : std::exchange(running().released, {}))
+            table().recycle(id);
     }
 };
 
@@ -72,11 +127,11 @@ XtPointer clientData(Bindings::Id id)
 
 void run(XtPointer client, Widget widget, void* data, Boolean* continueDispatch)
 {
-    const auto found = table().find(reinterpret_cast<Bindings::Id>(client));
-    if (found == table().end())
+    Binding* const binding = table().find(reinterpret_cast<Bindings::Id>(client));
+    if (!binding)
         return;
     const RunningScope scope;
-    found->second.handler(widget, data, continueDispatch);
+    binding->handler(widget, data, continueDispatch);
 }
 
 void callbackTrampoline(Widget widget, XtPointer client, XtPointer data)
@@ -100,34 +155,45 @@ void unbind(const Binding& binding, XtPointer client)
         XtRemoveEventHandler(binding.widget, XtAllEvents, True, eventTrampoline, client);
         break;
     case Binding::Kind::Protocol:
-        XmRemoveProtocolCallback(binding.widget, binding.protocols, binding.protocol, callbackTrampoline, client);
+        XmRemoveProtocolCallback(binding.widget, XInternAtom(XtDisplay(binding.widget), "WM_PROTOCOLS", False),
+                                 binding.protocol, callbackTrampoline, client);
+        break;
+    case Binding::Kind::Free:
         break;
     }
 }
 
 void release(Bindings::Id id)
 {
-    auto node = table().extract(id);
-    if (!node)
+    Binding* const binding = table().find(id);
+    if (!binding)
         return;
-    if (isLive(node.mapped().widget))
-        unbind(node.mapped(), clientData(id));
+    if (isLive(binding->widget))
+        unbind(*binding, clientData(id));
+    binding->kind = Binding::Kind::Free;
+    if (++binding->generation == 0)
+        binding->generation = 1;
     if (running().depth > 0)
-        running().released.push_back(std::move(node));
+        running().released.push_back(id);
+    else
+        table().recycle(id);
 }
 
 } // namespace
 
 Bindings::Id Bindings::addCallback(Widget widget, const char* callback, Handler handler)
 {
-    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Callback, callback});
+    Binding binding(widget, std::move(handler), Binding::Kind::Callback);
+    binding.callback = callback;
+    const Id id = remember(std::move(binding));
     XtAddCallback(widget, callback, callbackTrampoline, clientData(id));
     return id;
 }
 
 Bindings::Id Bindings::addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler)
 {
-    const Id id = remember(Binding{widget, std::move(handler), Binding::Kind::Handler});
+    Binding binding(widget, std::move(handler), Binding::Kind::Handler);
+    const Id id = remember(std::move(binding));
     XtInsertEventHandler(widget, mask, options.nonMaskable, eventTrampoline, clientData(id),
                          options.first ? XtListHead : XtListTail);
     return id;
@@ -137,7 +203,9 @@ Bindings::Id Bindings::addProtocol(Widget shell, const char* protocol, Handler h
 {
     const Atom protocols = XInternAtom(XtDisplay(shell), "WM_PROTOCOLS", False);
     const Atom atom = XInternAtom(XtDisplay(shell), protocol, False);
-    const Id id = remember(Binding{shell, std::move(handler), Binding::Kind::Protocol, nullptr, protocols, atom});
+    Binding binding(shell, std::move(handler), Binding::Kind::Protocol);
+    binding.protocol = atom;
+    const Id id = remember(std::move(binding));
     XmAddProtocolCallback(shell, protocols, atom, callbackTrampoline, clientData(id));
     return id;
 }
@@ -151,9 +219,7 @@ Bindings::Id Bindings::remember(Binding&& binding)
     else if (ids.size() == ids.capacity())
         removeFrom(nullptr);
 
-    static Id lastId = 0;
-    table().emplace(++lastId, std::move(binding));
-    return ids.emplace_back(lastId);
+    return ids.emplace_back(table().add(std::move(binding)));
 }
 
 void Bindings::remove(Id id)
@@ -165,7 +231,7 @@ void Bindings::remove(Id id)
 void Bindings::removeFrom(Widget widget)
 {
     std::erase_if(ids, [widget](Id id) {
-        if (table().at(id).widget != widget)
+        if (const Binding* binding = table().find(id); binding && binding->widget != widget)
             return false;
         release(id);
         return true;

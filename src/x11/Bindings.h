@@ -3,8 +3,10 @@
 #include <X11/Intrinsic.h>
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace x11 {
@@ -70,7 +72,63 @@ public:
     void removeFrom(Widget widget);
     void clear();
 
-    using Handler = std::function<void(Widget, void* data, Boolean* continueDispatch)>;
+    /// A bound function. One that copies as plain bytes and is small, as a member with its object is, lives in place;
+    /// any other on the heap. Moving it leaves the source empty.
+    class Handler {
+    public:
+        Handler() = default;
+        template <class Function>
+        explicit Handler(Function function)
+        {
+            if constexpr (sizeof(Function) <= sizeof(storage) && alignof(Function) <= alignof(void*) &&
+                          std::is_trivially_copyable_v<Function>) {
+                ::new (static_cast<void*>(storage)) Function(std::move(function));
+                call = [](void* place, Widget widget, void* data, Boolean* go) {
+                    (*std::launder(static_cast<Function*>(place)))(widget, data, go);
+                };
+            } else {
+                ::new (static_cast<void*>(storage)) Function*(new Function(std::move(function)));
+                call = [](void* place, Widget widget, void* data, Boolean* go) {
+                    (**std::launder(static_cast<Function**>(place)))(widget, data, go);
+                };
+                destroy = [](void* place) { delete *std::launder(static_cast<Function**>(place)); };
+            }
+        }
+        Handler(Handler&& other) noexcept { take(other); }
+        Handler& operator=(Handler&& other) noexcept
+        {
+            if (this != &other) {
+                reset();
+                take(other);
+            }
+            return *this;
+        }
+        ~Handler() { reset(); }
+
+        void operator()(Widget widget, void* data, Boolean* continueDispatch)
+        {
+            call(storage, widget, data, continueDispatch);
+        }
+
+    private:
+        void take(Handler& other)
+        {
+            std::memcpy(storage, other.storage, sizeof storage);
+            call = std::exchange(other.call, nullptr);
+            destroy = std::exchange(other.destroy, nullptr);
+        }
+        void reset()
+        {
+            if (destroy)
+                std::exchange(destroy, nullptr)(storage);
+            call = nullptr;
+        }
+
+        alignas(void*) unsigned char storage[3 * sizeof(void*)];
+        void (*call)(void* place, Widget, void* data, Boolean* continueDispatch) = nullptr;
+        void (*destroy)(void* place) = nullptr;
+    };
+
     /// What Xt is given for one id; only the bindings themselves look into it.
     struct Binding;
 
@@ -78,16 +136,17 @@ private:
     template <class Data, class Function>
     static Handler adapt(Function function)
     {
-        return [function]([[maybe_unused]] Widget widget, [[maybe_unused]] void* data, [[maybe_unused]] Boolean* go) {
-            if constexpr (std::is_invocable_v<Function, Widget, Data*, Boolean*>)
-                function(widget, static_cast<Data*>(data), go);
-            else if constexpr (std::is_invocable_v<Function, Widget, Data*>)
-                function(widget, static_cast<Data*>(data));
-            else if constexpr (std::is_invocable_v<Function, Data*>)
-                function(static_cast<Data*>(data));
-            else
-                function();
-        };
+        return Handler(
+            [function]([[maybe_unused]] Widget widget, [[maybe_unused]] void* data, [[maybe_unused]] Boolean* go) {
+                if constexpr (std::is_invocable_v<Function, Widget, Data*, Boolean*>)
+                    function(widget, static_cast<Data*>(data), go);
+                else if constexpr (std::is_invocable_v<Function, Widget, Data*>)
+                    function(widget, static_cast<Data*>(data));
+                else if constexpr (std::is_invocable_v<Function, Data*>)
+                    function(static_cast<Data*>(data));
+                else
+                    function();
+            });
     }
 
     template <class Object, class Class, class Result>

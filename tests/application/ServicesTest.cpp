@@ -107,8 +107,8 @@ TEST_F(Services, TheIconDumpNamesTheObjectAndItsIconsFile)
     PlainLetter probe("Tool");
     testing::internal::CaptureStdout();
     probe.DumpInfoAboutIcon();
-    probe.iconNames.normal = "Gear";
-    probe.shortHelp = "Settings";
+    probe.editIconSource().names.normal = "Gear";
+    probe.SetShortHelp("Settings");
     probe.DumpInfoAboutIcon();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               std::string(47, '-') + "\n Dialog Object Internal Name :Tool\n Title :Tool\n Short Help :Settings\n" +

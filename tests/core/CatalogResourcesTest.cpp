@@ -93,10 +93,10 @@ TEST_F(CatalogResources, GiveIconsAndMnemonicsUnderKeysOfAnyLength)
     item->SetMnemonic('x');
     item->SetIconName("code");
     EXPECT_EQ(item->GetMnemonic(), 'O');
-    EXPECT_EQ(item->inside()->iconNames.normal, "open");
-    EXPECT_EQ(item->inside()->iconNames.selected, "down");
+    EXPECT_EQ(item->inside()->iconNames().normal, "open");
+    EXPECT_EQ(item->inside()->iconNames().selected, "down");
     bare->GetTitle();
-    EXPECT_EQ(bare->inside()->iconNames.selected, "");
+    EXPECT_EQ(bare->inside()->iconNames().selected, "");
 }
 
 } // namespace

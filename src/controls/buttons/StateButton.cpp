@@ -89,7 +89,7 @@ bool StateButton::applyIcon()
 
     unmanage();
     UnBuild();
-    if (iconNames.normal.IsNull())
+    if (iconNames().normal.IsNull())
         iconPixmaps = {};
     registerDifferUpdate();
     Build();

@@ -29,7 +29,7 @@ protected:
 private:
     enum class Look { Toggle, Button, FlatIcon };
 
-    bool wantsFlatIcon() const { return fatherIs(Kind::ToolBar) && !iconNames.normal.IsNull(); }
+    bool wantsFlatIcon() const { return fatherIs(Kind::ToolBar) && !iconNames().normal.IsNull(); }
     Widget createWidget();
     void listen();
     /// False when the button had to be built anew, in another look.

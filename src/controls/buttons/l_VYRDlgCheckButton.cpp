@@ -66,7 +66,7 @@ void l_VYRDlgCheckButton::applyOwnChanges()
     if (!isToggle())
         return;
 
-    const bool undefined = hasStyle(VYRDlgUndefined) && IsGloballySensitive() && iconNames.normal.IsNull();
+    const bool undefined = hasStyle(VYRDlgUndefined) && IsGloballySensitive() && iconNames().normal.IsNull();
     x11::set(widget, XmNselectColor,
              undefined ? x11::get<Pixel>(widget, XmNbottomShadowColor) : GlobalXResources.editorBackground);
     if (undefined) {

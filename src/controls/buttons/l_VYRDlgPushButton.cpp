@@ -72,7 +72,7 @@ void l_VYRDlgPushButton::update(unsigned long flags)
         if (takeDirty(Dirty::Title))
             SetLabel(title);
         if (takeDirty(Dirty::Icon))
-            SetIcon(iconNames.normal);
+            SetIcon(iconNames().normal);
     }
     if (takeDirty(Dirty::Icon))
         loadIcon(widget);

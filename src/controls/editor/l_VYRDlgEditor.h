@@ -171,6 +171,8 @@ private:
     int firstColumn = 0;
     /// The scrolling that has been asked for and needs a window.
     Dirty::Bits awaitsWindow = 0;
+    /// Listens for the first exposure while some scrolling awaits the window.
+    x11::Bindings::Id windowWait = 0;
     /// As "#rrggbb"; empty for the standard one.
     std::string colour;
 

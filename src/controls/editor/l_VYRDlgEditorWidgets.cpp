@@ -103,7 +103,7 @@ void l_VYRDlgEditor::listen()
     bindings.onCallback(field, XmNmotionVerifyCallback, [this] { editorSelChange(0); });
     bindings.onCallback(field, XmNvalueChangedCallback, this, &l_VYRDlgEditor::editorValueChanged);
     bindings.onEvent(field, KeyPressMask | ButtonPressMask, this, &l_VYRDlgEditor::editorSelChangeEH, {.first = true});
-    bindings.onEvent(field, ExposureMask, this, &l_VYRDlgEditor::applyScrolling);
+    windowWait = 0;
     // Motif measures only the lines in view, so scrolling can call for the horizontal bar.
     if (isMultiLine())
         for (const char* scrolled : {XmNvalueChangedCallback, XmNdragCallback})
@@ -155,6 +155,8 @@ void l_VYRDlgEditor::update(unsigned long flags)
         if (due(scrolling))
             awaitsWindow |= scrolling;
     applyScrolling();
+    if (awaitsWindow && !windowWait)
+        windowWait = bindings.onEvent(textWidget, ExposureMask, this, &l_VYRDlgEditor::applyScrolling);
     if (due(ColourDirty))
         applyColour();
     l_VYRDlgControl::update(flags);
@@ -262,6 +264,7 @@ void l_VYRDlgEditor::applyScrolling()
 {
     if (!built || !XtIsRealized(textWidget))
         return;
+    bindings.remove(std::exchange(windowWait, 0));
     const Dirty::Bits wanted = std::exchange(awaitsWindow, 0);
     if (wanted & FirstColumnDirty)
         XmTextShowPosition(textWidget, std::clamp<XmTextPosition>(firstColumn, 0, XmTextGetLastPosition(textWidget)));

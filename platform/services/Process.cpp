@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 namespace platform {
 
@@ -28,11 +27,14 @@ bool environmentSwitch(const char* name)
 
 std::vector<std::string> splitList(const std::string& list)
 {
+    // Without a string stream: the first stream builds the whole classic locale, and start-up needs none.
     std::vector<std::string> pieces;
-    std::istringstream stream(list);
-    for (std::string piece; std::getline(stream, piece, ':');)
-        if (!piece.empty())
-            pieces.push_back(piece);
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            pieces.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
     return pieces;
 }
 

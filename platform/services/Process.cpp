@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace platform {
 
@@ -36,6 +38,39 @@ std::vector<std::string> splitList(const std::string& list)
         start = end + 1;
     }
     return pieces;
+}
+
+std::string resolvedPath(const std::string& path)
+{
+    std::string head = path;
+    if (!path.starts_with('/')) {
+        char* here = getcwd(nullptr, 0);
+        if (!here)
+            return path;
+        head = std::string(here) + "/" + path;
+        std::free(here);
+    }
+    // The system resolves the longest leading part that exists; the pieces after it are taken as written.
+    std::vector<std::string> rest;
+    std::string resolved;
+    for (;;) {
+        if (char* real = realpath(head.c_str(), nullptr)) {
+            resolved = real;
+            std::free(real);
+            break;
+        }
+        if (head == "/")
+            return path;
+        const std::size_t slash = head.find_last_of('/');
+        rest.push_back(head.substr(slash + 1));
+        head.resize(std::max<std::size_t>(slash, 1));
+    }
+    for (auto piece = rest.rbegin(); piece != rest.rend(); ++piece)
+        if (*piece == "..")
+            resolved.resize(std::max<std::size_t>(resolved.find_last_of('/'), 1));
+        else if (!piece->empty() && *piece != ".")
+            resolved += (resolved.ends_with('/') ? "" : "/") + *piece;
+    return resolved;
 }
 
 void reportFileProblem(const std::string& file, const std::string& problem)

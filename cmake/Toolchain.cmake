@@ -39,3 +39,16 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzz)$")
 else()
     add_link_options(LINKER:--no-undefined)
 endif()
+
+# Start-up runs a few hundred functions from all over a library, and the kernel maps the 64 KiB around each page that it
+# touches. Laid out side by side in the order of the list, they fill a few of those instead of most of the code. The
+# lists are written by tools/start-up-order; the release build follows them where lld is there to do it.
+find_program(LLD ld.lld)
+function(vyr_order_start_up compiled linked list)
+    if(CMAKE_BUILD_TYPE STREQUAL "Release" AND LLD)
+        target_compile_options(${compiled} PRIVATE -ffunction-sections)
+        target_link_options(${linked} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${list}
+                            LINKER:--no-warn-symbol-ordering)
+        set_property(TARGET ${linked} APPEND PROPERTY LINK_DEPENDS ${list})
+    endif()
+endfunction()

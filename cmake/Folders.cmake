@@ -22,7 +22,7 @@ function(vyr_folder_sources target)
 endfunction()
 
 function(vyr_library_sources)
-    vyr_folder_sources(XE4LORB8)
+    vyr_folder_sources(VYRDialogObjects)
 endfunction()
 
 function(vyr_platform_sources)

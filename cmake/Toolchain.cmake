@@ -39,3 +39,26 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Checked|Fuzz)$")
 else()
     add_link_options(LINKER:--no-undefined)
 endif()
+
+# Start-up runs a few hundred functions from all over a library, and the kernel maps the 64 KiB around each page that it
+# touches. Put side by side in the order of the list, they fill a few of those instead of most of the code. The lists
+# are written by tools/start-up-order; a name that the code no longer has is skipped. The release build compiles each
+# function into a section of its own, which the linker script made here gathers. It also packs the relative
+# relocations, which the loader reads whole.
+function(vyr_lay_out_for_start_up compiled linked list)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+        return()
+    endif()
+    target_compile_options(${compiled} PRIVATE -ffunction-sections)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+    file(STRINGS ${list} functions)
+    # A complete constructor or destructor lies in the section of the base object's one.
+    list(TRANSFORM functions REPLACE "([CD])1E" "\\1[12]E")
+    list(TRANSFORM functions REPLACE "^.+$" "        *(.text.\\0)")
+    list(JOIN functions "\n" patterns)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${linked}StartUp.ld)
+    file(CONFIGURE OUTPUT ${script} CONTENT "SECTIONS\n{\n    .text.start_up : {\n${patterns}\n    }\n}\nINSERT BEFORE .text;\n"
+         @ONLY)
+    target_link_options(${linked} PRIVATE LINKER:-T,${script} LINKER:-z,pack-relative-relocs)
+    set_property(TARGET ${linked} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRUnicodeString.h"
 
@@ -26,3 +27,5 @@ public:
 protected:
     ~KWxDevPropertyReader() = default;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // The entry points with which a dialog-design tool builds a live preview. What they make are ordinary dialog objects.
 
@@ -86,3 +87,5 @@ unsigned long KWxDevGetDLGVisibleValue(const VYRUnicodeString& text);
 unsigned long KWxDevGetVYRDlgMagnitudeValue(const VYRUnicodeString& text);
 unsigned long KWxDevGetVYRDlgUnitValue(const VYRUnicodeString& text);
 }
+
+#pragma GCC visibility pop

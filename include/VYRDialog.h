@@ -1,4 +1,8 @@
 #pragma once
+// The letter stays inside the library.
+class l_VYRDialog;
+
+#pragma GCC visibility push(default)
 
 #include "VYRCommand.h"
 #include "VYRDlgConstants.h"
@@ -9,7 +13,6 @@
 #include "VYRUnicodeChar.h"
 #include "VYRUnicodeString.h"
 
-class l_VYRDialog;
 class VYRMsgCatalog;
 class VYRRscCatalog;
 
@@ -249,3 +252,5 @@ private:
 
     l_VYRDialog* letter = nullptr;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRUnicodeString.h"
 
@@ -20,3 +21,5 @@ public:
     static void SetRectDimensionsWithSettingsPriority(VYRDialog* dialog, int x, int y, int height, int width);
     static void SetRectPositionWithSettingsPriority(VYRDialog* dialog, int x, int y);
 };
+
+#pragma GCC visibility pop

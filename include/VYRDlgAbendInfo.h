@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRAbendInfo.h"
 
@@ -21,3 +22,5 @@ private:
     std::string dumpBuffer;
     int maxLines = 30;
 };
+
+#pragma GCC visibility pop

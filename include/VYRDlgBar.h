@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 
@@ -9,3 +10,5 @@ class VYRDlgBar : public VYRDialog {
 protected:
     VYRDlgBar(VYRDialog* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenu.h"
 
@@ -8,3 +9,5 @@ class VYRDlgBarMenu : public VYRDlgMenu {
 
     VYRDlgBarMenu(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

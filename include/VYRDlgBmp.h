@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgIcons.h"
 
@@ -25,3 +26,5 @@ struct DlgRGB {
 int ReadBmp(const VYRString& name, DlgVisual* visual, Pixmap* image, Pixmap* imageAgain, Pixmap* disabled,
             Pixmap* secondary, Pixmap* secondaryDisabled, const DlgRGB* background, const DlgRGB* ignored, int& width,
             int& height, int lookSuffix = 0, int noCache = 0, int smallForm = 0);
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 
@@ -14,3 +15,5 @@ class VYRDlgBox : public VYRDialog {
 protected:
     VYRDlgBox(VYRDialog* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

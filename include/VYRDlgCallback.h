@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 /// A base for a client's own callback objects. The toolkit neither makes nor calls one.
 class VYRDlgCallback {
@@ -8,3 +9,5 @@ public:
 
     virtual void run() const {}
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgButtonLook.h"
 #include "VYRDlgControl.h"
@@ -18,3 +19,5 @@ class VYRDlgCheckButton : public VYRDlgControl {
     /// For the second click of a double click, which leaves the state as the first one made it.
     VYRNotification* GetChkBDoubleClickNotification() const;
 };
+
+#pragma GCC visibility pop

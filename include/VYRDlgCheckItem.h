@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenuItem.h"
 
@@ -14,3 +15,5 @@ class VYRDlgCheckItem : public VYRDlgMenuItem {
 
     VYRNotification* GetChkIModifyNotification() const;
 };
+
+#pragma GCC visibility pop

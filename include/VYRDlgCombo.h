@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 #include "VYRDlgListConstants.h"
@@ -112,3 +113,5 @@ class VYRDlgCombo : public VYRDlgControl {
     /// Button 1 is pressed on the field or the option menu.
     VYRNotification* GetComboSingleClickNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 
@@ -60,3 +61,5 @@ enum VYRDlgIconType : int { VYRDlgPlainIcon, VYRDlgToolIcon };
 
 /// Why the bell rings. Every type sounds alike.
 enum VYRDlgBeepType : int { VYRDlgPlainBeep, VYRDlgInformationBeep, VYRDlgWarningBeep, VYRDlgErrorBeep };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 
@@ -11,3 +12,5 @@ class VYRDlgContainer : public VYRDlgBox {
 
     VYRDlgContainer(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

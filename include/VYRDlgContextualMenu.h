@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenu.h"
 
@@ -16,3 +17,5 @@ class VYRDlgContextualMenu : public VYRDlgMenu {
     /// The innermost object under the pointer at the last pop-up; null before that, and once it has been deleted.
     VYRDialog* GetDialog() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 #include "VYRDlgUnits.h"
@@ -34,3 +35,5 @@ class VYRDlgControl : public VYRDialog, public VYRDlgUnits {
 protected:
     VYRDlgControl(VYRDialog* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

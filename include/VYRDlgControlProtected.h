@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRDlgControl;
 
@@ -7,3 +8,5 @@ public:
     /// VYRDlgControl::SetIconBitmap for a control that may be null.
     static void SetIconBitmap(VYRDlgControl* control, const unsigned char* bits, int width, int height);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgCursorTable.h"
 
@@ -19,3 +20,5 @@ VYR_DLG_CURSORS(VYR_DLG_DECLARE_IMAGE)
 
 /// What a drop would do.
 extern const CursorDefinition DragNoneCursor, DragMoveCursor, DragCopyCursor, DragLinkCursor;
+
+#pragma GCC visibility pop

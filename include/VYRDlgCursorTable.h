@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 /// The built-in cursors as ROW(name), in the order of their numbers. VYRDialog::VYRDlgCursor has the enumerator
 /// Cursor<name> for each, for instance VYRDialog::CursorCross.
@@ -70,3 +71,5 @@
     ROW(MeasureBtwn2OnAxisSystem) \
     ROW(MeasureBtwn2OnVolume)
 // clang-format on
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgWindow.h"
 
@@ -160,3 +161,5 @@ public:
     VYRNotification* GetMDINextNotification() const;
     VYRNotification* GetMDIPreviousNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRDialog;
 class VYRDlgDialog;
@@ -9,3 +10,5 @@ public:
     /// the viewer alive; null detaches it.
     static void SetViewer(VYRDlgDialog* dialog, VYRDialog* viewer);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgWindow.h"
 
@@ -55,3 +56,5 @@ class VYRDlgDocument : public VYRDlgWindow {
 
 /// Only stores the flag: the tool bars stay as they are.
 void VYRDlgDocumentHideToolBars(VYRDlgDocument* document, unsigned char hide);
+
+#pragma GCC visibility pop

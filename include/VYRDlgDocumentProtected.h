@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgNotifications.h"
 
@@ -38,3 +39,5 @@ public:
     static void SetDelAccelActive(VYRDlgDocument* document, unsigned char active);
     static unsigned char IsDelAccelActive(VYRDlgDocument* document);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 /// What a drag carries. The program defines it; the toolkit only hands the pointer on.
 struct IDataObject;
@@ -18,3 +19,5 @@ enum VYRDlgDragKey : int {
 struct _POINTL {
     long x = 0, y = 0;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -108,3 +109,5 @@ class VYRDlgEditor : public VYRDlgControl {
     VYRNotification* GetEditFocusInNotification() const;
     VYRNotification* GetEditFocusOutNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRDlgEditor;
 
@@ -10,3 +11,5 @@ public:
     /// The arrows and the other navigation keys then confirm the editor's dialog box and go to the active viewer.
     static void SetQuickEditMode(VYRDlgEditor* editor, unsigned char on);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // Showing the document window inside a window of another program.
 //
@@ -21,3 +22,5 @@ void DetachFromExternalWindow();
 extern WidgetClass externalShellWidgetClass;
 extern struct ExternalShellClassRec externalShellClassRec;
 }
+
+#pragma GCC visibility pop

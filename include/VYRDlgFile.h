@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgDialog.h"
 
@@ -96,3 +97,5 @@ public:
     /// Never sent on this platform.
     VYRNotification* GetDlgFileSelectNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 #include "VYRDlgLayoutOwner.h"
@@ -21,3 +22,5 @@ class VYRDlgFrame : public VYRDlgBox, public VYRDlgLayoutOwner {
     /// Has no effect.
     void OpenContextualMenu(float, float) {}
 };
+
+#pragma GCC visibility pop

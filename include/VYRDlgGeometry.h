@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // All values are pixels.
 
@@ -28,3 +29,5 @@ struct BSize {
     int width = 0, height = 0;
     constexpr bool operator==(const BSize&) const = default;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include <cstdint>
 
@@ -34,3 +35,5 @@ struct VYRDlgGridConstraints {
     short rowSpan = 1;
     std::uint32_t justification = AttachedToLeft | AttachedToTop;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,8 @@
 #pragma once
+// The letter stays inside the library.
+class l_VYRDlgICC;
+
+#pragma GCC visibility push(default)
 
 #include "VYRCommand.h"
 
@@ -7,7 +11,6 @@
 #include <memory>
 
 class VYRDialog;
-class l_VYRDlgICC;
 
 /// The atom "VYRDialog": the selection, target and type of every transfer. None until a channel exists.
 extern Atom DIALOG_ATOM;
@@ -47,3 +50,5 @@ public:
 private:
     std::unique_ptr<l_VYRDlgICC> letter;
 };
+
+#pragma GCC visibility pop

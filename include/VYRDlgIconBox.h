@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 
@@ -34,3 +35,5 @@ class VYRDlgIconBox : public VYRDlgBox {
     /// The box itself was clicked; the selected member runs next.
     VYRNotification* GetIBoxModifyNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRString.h"
 
@@ -20,3 +21,5 @@ void VYRDlgGetIconCompletePath(const char* name, int smallForm, char* path);
 /// The pixels of an icon, or of the file at a path, as red, green and blue bytes, bottom row first. Free them with
 /// delete[]. `status` becomes 0, or with a null answer 1 for a file not found and 2 for one that is no readable BMP.
 unsigned char* VYRDlgBmp2Rgb(const VYRString& name, int& width, int& height, int& status);
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -15,3 +16,5 @@ class VYRDlgLabel : public VYRDlgControl {
 
     VYRDlgLabel(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

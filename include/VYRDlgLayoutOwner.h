@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgConstants.h"
 
@@ -65,3 +66,5 @@ private:
 
     VYRDialog* self;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // What the controls that hold lines have in common.
 
@@ -9,3 +10,5 @@ inline constexpr unsigned long VYRDlgMultiSelection = 0x40000;
 inline constexpr unsigned long VYRDlgInsertLines = 0;
 /// What does not fit is appended.
 inline constexpr unsigned long VYRDlgReplaceLines = 0x80;
+
+#pragma GCC visibility pop

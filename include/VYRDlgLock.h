@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgCheckButton.h"
 #include "VYRSettingInfo.h"
@@ -48,3 +49,5 @@ private:
     unsigned long associatedSensitivity = VYRDlgDisable;
     VYRWeak<VYRDlgDialog> informationPanel;
 };
+
+#pragma GCC visibility pop

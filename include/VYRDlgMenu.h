@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 
@@ -10,3 +11,5 @@ class VYRDlgMenu : public VYRDialog {
 protected:
     VYRDlgMenu(VYRDialog* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

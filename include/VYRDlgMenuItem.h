@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 
@@ -9,3 +10,5 @@ class VYRDlgMenuItem : public VYRDialog {
 protected:
     VYRDlgMenuItem(VYRDialog* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

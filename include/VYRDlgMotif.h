@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBlackBox.h"
 
@@ -16,3 +17,5 @@ class VYRDlgMotif : public VYRDlgBlackBox {
     XtAppContext GetXtAppContext() const;
     Display* GetXtDisplay() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 #include "VYRDlgListConstants.h"
@@ -141,3 +142,5 @@ class VYRDlgMultiList : public VYRDlgControl {
     VYRNotification* GetListColumnActivateNotification() const;
     VYRNotification* GetListCellModifyNotification() const;
 };
+
+#pragma GCC visibility pop

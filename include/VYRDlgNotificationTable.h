@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 /// The notification classes of which the toolkit keeps one shared instance, as ROW(class, base). The base brings the
 /// data that the class carries. Records name a notification by its class, so a name never changes.
@@ -88,3 +89,5 @@
     ROW(VYRDlgSessionNotification, VYRNotification) \
     ROW(VYRDlgDocToolbarConfigChangedNotification, VYRNotification)
 // clang-format on
+
+#pragma GCC visibility pop

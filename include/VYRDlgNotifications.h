@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // A notification says what happened by its class, and to whom by its sender. Compare a received one, by address, with
 // what a dialog object's getter answers.
@@ -53,3 +54,5 @@ VYR_DLG_NOTIFICATION(VYRInteractiveApplicationDRAGLEAVEEvt, VYRNotification)
 VYR_DLG_NOTIFICATION(VYRInteractiveApplicationACTIVATIONEvt, VYRNotification)
 VYR_DLG_NOTIFICATION(VYRInteractiveApplicationDEACTIVATIONEvt, VYRNotification)
 VYR_DLG_NOTIFICATION(VYRInteractiveApplicationDLGNOTIFYENTEREvt, VYRNotification)
+
+#pragma GCC visibility pop

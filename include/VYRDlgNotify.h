@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgDialog.h"
 
@@ -67,3 +68,5 @@ public:
     VYRNotification* GetNfyYesNotification() const;
     VYRNotification* GetNfyNoNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRDlgNotify;
 class VYRUnicodeString;
@@ -9,3 +10,5 @@ public:
     static int DisplayBlockedSimplified(VYRDlgNotify* box, const VYRUnicodeString& message,
                                         const VYRUnicodeString& title);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -22,3 +23,5 @@ class VYRDlgProgress : public VYRDlgControl {
     int GetStep() const;
     void StepIt();
 };
+
+#pragma GCC visibility pop

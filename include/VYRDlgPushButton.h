@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -27,3 +28,5 @@ class VYRDlgPushButton : public VYRDlgControl {
 
 /// VYRDlgControl::SetIconBitmap for a button that may be null.
 void VYRDlgPushButtonSetPixelImage(VYRDlgPushButton* button, const char* bits, int width, int height);
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenuItem.h"
 
@@ -10,3 +11,5 @@ class VYRDlgPushItem : public VYRDlgMenuItem {
 
     VYRNotification* GetMenuIActivateNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgButtonLook.h"
 #include "VYRDlgControl.h"
@@ -18,3 +19,5 @@ class VYRDlgRadioButton : public VYRDlgControl {
     /// Sent by the button that loses the mark, and then by the one that gets it.
     VYRNotification* GetRadBModifyNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenuItem.h"
 
@@ -15,3 +16,5 @@ class VYRDlgRadioItem : public VYRDlgMenuItem {
     /// Sent first by the item that is unchecked, then by the one that is checked.
     VYRNotification* GetRadIModifyNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -28,3 +29,5 @@ class VYRDlgScrollBar : public VYRDlgControl {
     VYRNotification* GetScrollBarModifyNotification() const;
     VYRNotification* GetScrollBarDragNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 #include "VYRDlgListConstants.h"
@@ -60,3 +61,5 @@ class VYRDlgSelectorList : public VYRDlgControl {
     /// Button 1 is pressed, before the selection changes.
     VYRNotification* GetListSingleClickNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -12,3 +13,5 @@ class VYRDlgSeparator : public VYRDlgControl {
 
     VYRDlgSeparator(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgConstants.h"
 
@@ -33,3 +34,5 @@ unsigned int VYRDlgDefCur(int width, int height, int hotX, int hotY, const char*
 
 /// For portable programs: 0 on this platform.
 int IsWindows2000();
+
+#pragma GCC visibility pop

@@ -1,8 +1,10 @@
 #pragma once
+// The letter stays inside the library.
+class l_VYRDlgSession;
+
+#pragma GCC visibility push(default)
 
 #include <memory>
-
-class l_VYRDlgSession;
 
 /// What an outside session manager and the program tell each other. The toolkit gives no meaning to the values.
 class VYRDlgSession {
@@ -24,3 +26,5 @@ public:
 private:
     std::unique_ptr<l_VYRDlgSession> letter;
 };
+
+#pragma GCC visibility pop

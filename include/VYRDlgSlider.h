@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -30,3 +31,5 @@ class VYRDlgSlider : public VYRDlgControl {
     VYRNotification* GetSliderModifyNotification() const;
     VYRNotification* GetSliderDragNotification() const;
 };
+
+#pragma GCC visibility pop

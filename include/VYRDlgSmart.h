@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 #include "VYRSockets.h"
@@ -49,3 +50,5 @@ class VYRDlgSmart : public VYRDlgControl {
     /// The browser has died, or its modal window was closed. One death may be reported more than once.
     VYRNotification* GetSmartBrowserIsDeadNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRListVal.h"
 #include "VYRString.h"
@@ -26,3 +27,5 @@ class VYRListValVYRDlgSpeechControl : public VYRListVal<VYRDlgSpeechControl> {
 public:
     using VYRListVal::VYRListVal;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 
@@ -68,3 +69,5 @@ class VYRDlgSpinner : public VYRDlgControl {
     VYRNotification* GetSpinnerBtnUpNotification() const;
     VYRNotification* GetSpinnerBtnDownNotification() const;
 };
+
+#pragma GCC visibility pop

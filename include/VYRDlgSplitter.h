@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 
@@ -25,3 +26,5 @@ class VYRDlgSplitter : public VYRDlgBox {
     /// Ignores a ratio outside (0, 1]. As in a drag, each pane keeps ten pixels over its minimum size.
     void SetSashPosition(double ratio);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBar.h"
 
@@ -37,3 +38,5 @@ class VYRDlgStatusBar : public VYRDlgBar {
     /// Enter was pressed in the line. It comes before the fields are committed.
     VYRNotification* GetEditModifyNotification() const;
 };
+
+#pragma GCC visibility pop

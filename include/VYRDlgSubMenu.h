@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgMenu.h"
 
@@ -16,3 +17,5 @@ class VYRDlgSubMenu : public VYRDlgMenu {
 
     VYRDlgSubMenu(VYRDialog* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

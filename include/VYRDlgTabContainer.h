@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 
@@ -33,3 +34,5 @@ class VYRDlgTabContainer : public VYRDlgBox {
     /// it is removed.
     VYRNotification* GetTabSelectNotification() const;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBox.h"
 #include "VYRDlgLayoutOwner.h"
@@ -14,3 +15,5 @@ class VYRDlgTabPage : public VYRDlgBox, public VYRDlgLayoutOwner {
 
     VYRDlgTabPage(VYRDlgTabContainer* father, const VYRString& name, unsigned long style = 0);
 };
+
+#pragma GCC visibility pop

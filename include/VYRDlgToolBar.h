@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgBar.h"
 
@@ -66,3 +67,5 @@ class VYRDlgToolBar : public VYRDlgBar {
 private:
     static short& _ToolBarsAreLocked;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRDlgToolBar;
 
@@ -8,3 +9,5 @@ public:
     static int IsActuallyVisible(VYRDlgToolBar* toolBar);
     static void ForceVisibility(VYRDlgToolBar* toolBar);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgControl.h"
 #include "VYRDlgNotifications.h"
@@ -51,3 +52,5 @@ class VYRDlgTree : public VYRDlgControl {
     VYRNotification* GetUnselectItemNotification() const;
     VYRNotification* GetUnselectAllNotification() const;
 };
+
+#pragma GCC visibility pop

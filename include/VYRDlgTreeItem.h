@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRRawCollPV.h"
 #include "VYRUnicodeString.h"
@@ -46,3 +47,5 @@ private:
     unsigned char selected = 0;
     bool expanded = false;
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 // The magnitudes and the units, each in the order of its enumeration. Records and settings hold these numbers.
 
@@ -151,3 +152,5 @@
     X(KilogramPerSquareMeter, "kg/m2", 1, 0) \
     X(PoundPerSquareInch, "lb/in2", 0.001422334564313926, 0)
 // clang-format on
+
+#pragma GCC visibility pop

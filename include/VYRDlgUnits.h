@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDlgUnitTable.h"
 
@@ -10,3 +11,5 @@ struct VYRDlgUnits {
     enum VYRDlgUnit : int { VYR_DLG_UNITS(VYR_DLG_ENUMERATOR) UnitCount };
 #undef VYR_DLG_ENUMERATOR
 };
+
+#pragma GCC visibility pop

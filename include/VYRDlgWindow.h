@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRDialog.h"
 #include "VYRDlgLayoutOwner.h"
@@ -49,3 +50,5 @@ protected:
     /// Notifications climb to `father` instead of `parent`.
     VYRDlgWindow(VYRDialog* parent, VYRCommand* father, const VYRString& name, unsigned long style);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,8 @@
 #pragma once
+// The letter stays inside the library.
+class l_VYRInteractiveApplication;
+
+#pragma GCC visibility push(default)
 
 #include "VYRApplication.h"
 #include "VYRDlgDragTypes.h"
@@ -10,7 +14,6 @@
 class VYRCallbackManager;
 class VYRDialog;
 class VYRDlgSession;
-class l_VYRInteractiveApplication;
 
 /// The one application object of a program. Derive from it, make the windows in BeginApplication, and write:
 ///
@@ -104,3 +107,5 @@ private:
 
     l_VYRInteractiveApplication* letter = nullptr;
 };
+
+#pragma GCC visibility pop

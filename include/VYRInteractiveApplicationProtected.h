@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 class VYRInteractiveApplication;
 class VYRString;
@@ -18,3 +19,5 @@ public:
     /// Kept, with no effect on X11.
     static void SetEarlyRemoveBusyCursorMode(VYRInteractiveApplication* application, unsigned char mode);
 };
+
+#pragma GCC visibility pop

@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRCommand.h"
 #include "VYRDlgSpeechControl.h"
@@ -46,3 +47,5 @@ class VYRSpeechDlgInterface : public VYRCommand {
 private:
     static VYRSpeechDlgInterface* _instance;
 };
+
+#pragma GCC visibility pop

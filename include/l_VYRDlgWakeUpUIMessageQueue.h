@@ -1,4 +1,5 @@
 #pragma once
+#pragma GCC visibility push(default)
 
 #include "VYRThrMessageQueue.h"
 
@@ -19,3 +20,5 @@ class l_VYRDlgWakeUpUIMessageQueue : public VYRThrMessageQueue {
 public:
     int MessageHandler(VYRThrMessage_var message) override;
 };
+
+#pragma GCC visibility pop

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -45,10 +45,11 @@ std::string findDataDirectory()
     static const char insideThisLibrary = 0;
     Dl_info library{};
     if (dladdr(&insideThisLibrary, &library) && library.dli_fname) {
-        std::error_code error;
-        const auto folder = std::filesystem::canonical(library.dli_fname, error).parent_path();
-        const auto installed = (folder / VYR_INSTALL_DATA_SUBPATH).lexically_normal();
-        if (!error && std::filesystem::is_directory(installed, error))
+        const std::string file = platform::resolvedPath(library.dli_fname);
+        const std::string installed =
+            platform::resolvedPath(file.substr(0, file.find_last_of('/')) + "/" VYR_INSTALL_DATA_SUBPATH);
+        struct stat status {};
+        if (stat(installed.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
             return installed;
     }
     return VYR_SOURCE_DATA_DIR;

@@ -3,7 +3,6 @@
 #include "services/Process.h"
 
 #include <algorithm>
-#include <filesystem>
 
 using platform::environmentText;
 using platform::SettingsFile;
@@ -25,9 +24,7 @@ std::string resolved(const std::string& folder)
 {
     if (folder.empty())
         return folder;
-    std::error_code error;
-    const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, error), error);
-    return error ? folder : (path / "").parent_path().string();
+    return platform::resolvedPath(folder);
 }
 
 } // namespace

@@ -218,7 +218,9 @@ void DetachFromExternalWindow()
     x11::set(lastExternalShell, XtNwindow, None);
 }
 
-void XtTranslateCoords(Widget widget, _XtPosition x, _XtPosition y, Position* rootX, Position* rootY)
+// Both replacements must be seen by Xt and Motif, so they stay exported like the public interface.
+[[gnu::visibility("default")]] void XtTranslateCoords(Widget widget, _XtPosition x, _XtPosition y, Position* rootX,
+                                                      Position* rootY)
 {
     int totalX = x, totalY = y;
     const XtAppContext context = XtWidgetToApplicationContext(widget);
@@ -250,7 +252,7 @@ void XtTranslateCoords(Widget widget, _XtPosition x, _XtPosition y, Position* ro
         *rootY = static_cast<Position>(totalY);
 }
 
-void XtPopup(Widget shell, XtGrabKind kind)
+[[gnu::visibility("default")]] void XtPopup(Widget shell, XtGrabKind kind)
 {
     if (kind > XtGrabExclusive) {
         XtAppWarningMsg(XtWidgetToApplicationContext(shell), "invalidGrabKind", "xtPopup", "XtToolkitError",

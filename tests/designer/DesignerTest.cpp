@@ -4,8 +4,11 @@
 #include "gallery/WeldDesign.h"
 #include "rig/Bitmaps.h"
 
-#include <dlfcn.h>
+#include "controls/buttons/l_VYRDlgPushButton.h"
+
+#include <cstdio>
 #include <set>
+#include <typeinfo>
 
 using namespace rig;
 using Node = gallery::PropertyTree;
@@ -196,6 +199,21 @@ TEST(DesignerConverters, AreFoundByNameAndMatchWholeTextsExactly)
         EXPECT_EQ(Node("", "", {{"property", text}}).GetEnum("property", type), value) << type << " " << text;
 }
 
+// The names, out of those given, that the shared library does not export, as a tool that loads it sees them.
+static std::string unexported(const std::vector<std::string>& names)
+{
+    std::string command = FIND_EXPORTED " " TOOLKIT_LIBRARY;
+    for (const std::string& name : names)
+        command += " " + name;
+    FILE* output = popen(command.c_str(), "r");
+    std::string missing;
+    char line[256];
+    while (output && fgets(line, sizeof line, output))
+        missing += line;
+    EXPECT_TRUE(output && pclose(output) == 0) << command;
+    return missing;
+}
+
 TEST(DesignerEntryPoints, AllFiftyThreeAreFoundByTheirPlainNames)
 {
     const char* kinds[] = {"CheckButton", "Combo",     "Container",    "Dialog",    "Editor",
@@ -213,10 +231,13 @@ TEST(DesignerEntryPoints, AllFiftyThreeAreFoundByTheirPlainNames)
     for (const std::string type : types)
         names.push_back("KWxDevGet" + type + "Value");
     ASSERT_EQ(names.size(), 53u);
-    // Asked of the library itself, as a tool that loads it would.
-    void* library = dlopen("libXE4LORB8.so", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(library, nullptr);
-    for (const std::string& name : names)
-        EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
-    dlclose(library);
+    EXPECT_EQ(unexported(names), "");
+}
+
+TEST(DesignerEntryPoints, TheLibraryExportsWhatItsHeadersDeclareAndHidesTheLetters)
+{
+    const std::string publicClass = std::string("_ZTI") + typeid(VYRDlgPushButton).name();
+    const std::string letter = std::string("_ZTI") + typeid(l_VYRDlgPushButton).name();
+    EXPECT_EQ(unexported({publicClass, "XtPopup", "XtTranslateCoords", "VYRThrMsgCreatel_VYRDlgThrMessage", letter}),
+              letter + "\n");
 }

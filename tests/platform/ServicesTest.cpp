@@ -61,6 +61,18 @@ TEST(Services, WarningsAndTracesGoOnlyWhereTheyAreAskedFor)
     EXPECT_EQ(rig::readFile(scratch("log")), "Warning: Disk full\n");
 }
 
+TEST(Services, ATraceIsOnWhenItsNameIsOneOfTheListed)
+{
+    const std::pair<const char*, bool> cases[] = {{"Grid", true},        {"Icons:Grid", true}, {"::Grid:", true},
+                                                  {"Grid::Icons", true}, {"Grids", false},     {"Gri:d", false},
+                                                  {":", false},          {"", false},          {"Icons:", false}};
+    for (const auto& [list, active] : cases) {
+        setenv("VYR_TRACE", list, 1);
+        EXPECT_EQ(VYRTrace("Grid").IsActive(), active) << list;
+    }
+    unsetenv("VYR_TRACE");
+}
+
 TEST(Services, AFatalErrorWritesTheCrashReport)
 {
     struct Section : VYRAbendInfo {

@@ -193,7 +193,8 @@ TEST(Settings, AdministratorsGiveValuesAndLocks)
                         infoOf("site").Lock();
                         EXPECT_EQ((std::string{lockOf("company"), lockOf("site"), lockOf("free")}), "ROV");
                     },
-                    {{"VYRUserSettingPath", scratch("site")}}),
+                    // The same folder as the last of the reference path, written otherwise.
+                    {{"VYRUserSettingPath", scratch("company/../nowhere/../site/.")}}),
                 Succeeded());
 
     infoOf("own").Lock();

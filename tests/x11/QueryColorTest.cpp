@@ -1,0 +1,68 @@
+#include "rig/Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+struct Answer {
+    XColor colour;
+    bool askedServer;
+};
+
+Answer query(Display* display, Colormap colormap, unsigned long pixel)
+{
+    XColor colour{};
+    colour.pixel = pixel;
+    const unsigned long before = NextRequest(display);
+    XQueryColor(display, colormap, &colour);
+    return {colour, NextRequest(display) != before};
+}
+
+} // namespace
+
+TEST(QueryColor, TheDefaultColormapOfATrueColorScreenIsAskedOnceForEachPixel)
+{
+    rig::Desktop desktop({.windowManager = false});
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_EQ(DefaultVisual(display, 0)->c_class, TrueColor);
+    const Colormap fixed = DefaultColormap(display, 0);
+    const Answer first = query(display, fixed, 0x336699), again = query(display, fixed, 0x336699);
+    EXPECT_TRUE(first.askedServer);
+    EXPECT_FALSE(again.askedServer);
+    for (const Answer& answer : {first, again})
+        EXPECT_EQ((std::array{answer.colour.red, answer.colour.green, answer.colour.blue}),
+                  (std::array<unsigned short, 3>{0x3333, 0x6666, 0x9999}));
+    EXPECT_TRUE(query(display, fixed, 0x336698).askedServer);
+
+    const Colormap own = XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocNone);
+    query(display, own, 0x336699);
+    EXPECT_TRUE(query(display, own, 0x336699).askedServer);
+    XCloseDisplay(display);
+
+    // A later connection may lie at the same address, and is asked afresh.
+    display = XOpenDisplay(nullptr);
+    EXPECT_TRUE(query(display, DefaultColormap(display, 0), 0x336699).askedServer);
+    XCloseDisplay(display);
+}
+
+TEST(QueryColor, AColormapThatCanChangeIsAskedEachTime)
+{
+    rig::Desktop desktop({.depth = 8, .windowManager = false});
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_EQ(DefaultVisual(display, 0)->c_class, PseudoColor);
+    const Colormap colormap = DefaultColormap(display, 0);
+    unsigned long pixel = 0;
+    ASSERT_TRUE(XAllocColorCells(display, colormap, False, nullptr, 0, &pixel, 1));
+    for (const unsigned short red : {0xffff, 0x0000}) {
+        XColor cell{pixel, red, 0, 0, DoRed | DoGreen | DoBlue, 0};
+        XStoreColor(display, colormap, &cell);
+        const Answer answer = query(display, colormap, pixel);
+        EXPECT_TRUE(answer.askedServer);
+        EXPECT_EQ(answer.colour.red, red);
+    }
+    XCloseDisplay(display);
+}

@@ -6,11 +6,13 @@
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotify.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgServices.h"
 #include "VYRMarshal.h"
 #include "VYRRecord.h"
 #include "VYRServices.h"
 #include "application/SharedState.h"
 #include "windows/l_VYRDlgFile.h"
+#include "x11/Timer.h"
 
 #include <Xm/List.h>
 
@@ -234,6 +236,21 @@ TEST_F(FileDialog, AClosedDialogCanBeShownAgainAndADeletedOneStopsBlocking)
     make(0, new VYRDlgLabel(new VYRDlgDialog(&application(), "neverShown"), "unbuilt"));
     block();
     EXPECT_EQ(answer, 0);
+}
+
+TEST_F(FileDialog, StopsBlockingWhenItsWindowIsDeleted)
+{
+    auto* window = new VYRDlgDialog(&application(), "owner");
+    show(*window);
+    make(VYRDlgFileMultipleSelection, new VYRDlgPushButton(window, "import"));
+    block();
+    x11::Timer timer;
+    timer.start(std::chrono::milliseconds(1), [window] { delete window; });
+    EXPECT_TRUE(eventually([&] { return answer != waiting; }));
+    settle();
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+    EXPECT_EQ(fDisplayBlockedEntered, 0);
 }
 
 TEST_F(FileDialog, AReplayFindsTheFilesUnderItsOwnRoot)

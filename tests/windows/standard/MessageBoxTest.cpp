@@ -207,6 +207,23 @@ TEST_F(MessageBox, TheProgramCanEndABlockingDisplay)
     EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
 }
 
+TEST_F(MessageBox, AQuestionEndsWithoutAnAnswerWhenItsWindowIsDeleted)
+{
+    for (const bool aboutAControl : {false, true}) {
+        auto* window = new VYRDlgDialog(&application(), "owner");
+        show(*window);
+        VYRDialog* father = aboutAControl ? new VYRDlgPushButton(window, "remesh") : static_cast<VYRDialog*>(window);
+        VYRDlgNotify& box = make(VYRDlgNfyYesNo, father);
+        block(box);
+        x11::Timer timer;
+        timer.start(std::chrono::milliseconds(1), [window] { delete window; });
+        EXPECT_TRUE(eventually([&] { return answer != waiting; }));
+        settle();
+        EXPECT_EQ(answer, 0);
+        EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+    }
+}
+
 TEST_F(MessageBox, QuestionsNestButWarningsDoNot)
 {
     VYRDlgNotify& outer = make(VYRDlgNfyYesNo);

@@ -382,6 +382,8 @@ TEST(CapturePaths, RecordedDirectoriesAreMovedThroughTheCaptureEnvironment)
         std::string directory, file, mapped;
     } cases[] = {
         {"c:\\models\\beam", "c:\\models\\beam\\a.txt", "/one/beam/a.txt"},
+        // A root that is only the start of a name keeps the rest of that name.
+        {"c:\\modelsx\\beam", "a.txt", "/one/x/beam/a.txt"},
         {longRoot, "a.txt", "/two/a.txt"},
         {"/mnt/DATA/sub/", "/mnt/DATA/sub/a.txt", "/three/sub/a.txt"},
         {"/beyond/", "/beyond/a.txt", ""},

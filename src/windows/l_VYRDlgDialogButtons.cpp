@@ -323,9 +323,9 @@ void l_VYRDlgDialog::closeSelected()
 
 void l_VYRDlgDialog::helpSelected()
 {
-    response = Response::Help;
+    // The user asks what the parts of the dialog are for: a blocking display goes on waiting for the answer.
     if (l_VYRInteractiveApplication::fAutomaticContextualHelp)
         QueryHelpOnContext();
     else
-        Advise(sharedNotification<VYRDlgDiaHELPNotification>());
+        respond(Response::Help, sharedNotification<VYRDlgDiaHELPNotification>());
 }

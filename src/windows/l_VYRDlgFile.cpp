@@ -341,7 +341,7 @@ void l_VYRDlgFile::helpSelected()
     if (!l_VYRInteractiveApplication::fAutomaticContextualHelp) {
         respond(HelpButton, Help, sharedNotification<VYRDlgDiaHELPNotification>());
     } else if (canBePressed(items[HelpButton].widget)) {
-        chosen.response = Help;
+        // The user asks what the parts of the dialog are for: a blocking display goes on waiting for the answer.
         QueryHelpOnContext();
     }
 }

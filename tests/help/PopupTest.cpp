@@ -1,9 +1,11 @@
 #include "help/HelpTest.h"
 
+#include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotify.h"
 #include "VYRDlgStatusBar.h"
 #include "windows/l_VYRDlgDialog.h"
+#include "windows/l_VYRDlgFile.h"
 
 #include <Xm/DrawingA.h>
 
@@ -181,6 +183,39 @@ TEST_F(HelpPopups, AutomaticContextHelpRunsTheHelpOfWhatIsPicked)
     user.pause(100ms);
     user.click(popup());
     EXPECT_FALSE(popup()) << "a second pick has taken the click";
+}
+
+TEST_F(HelpPopups, AutomaticContextHelpLeavesABlockingDialogWaiting)
+{
+    application().SetAutomaticContextualHelp();
+    auto& box = *new VYRDlgDialog(&application(), "box", VYRDlgOKButton | VYRDlgHelpButton | VYRDlgGridLayout);
+    auto& file = *new VYRDlgFile(&application(), "file", VYRDlgHelpButton | VYRDlgApplyButton);
+    const std::pair<VYRDlgWindow*, std::function<int()>> dialogs[] = {
+        {&box, [&] { return static_cast<l_VYRDlgDialog*>(letterOf(&box))->DisplayBlocked(); }},
+        {&file, [&] { return file.DisplayBlocked(); }},
+    };
+    for (const auto& [dialog, displayBlocked] : dialogs) {
+        SCOPED_TRACE(dialog->GetName().CastToCharPtr());
+        auto& button = place<VYRDlgPushButton>(*dialog, "Mesh", 0, 0);
+        button.SetLongHelp("Cuts the part");
+        int answer = -1;
+        startBlocking([&, displayBlocked] { answer = displayBlocked(); });
+
+        user.moveTo(findLabelled(*dialog, "Help"));
+        const ShownCursor usual;
+        user.click(findLabelled(*dialog, "Help"));
+        ASSERT_TRUE(eventually([&] { return ShownCursor().pixels != usual.pixels; }));
+        user.click(button);
+        EXPECT_EQ(popupText(), "Cuts the part");
+        EXPECT_TRUE(isShown(*dialog));
+        EXPECT_EQ(answer, -1);
+        EXPECT_EQ(sentBy(*dialog), Names{});
+
+        user.pause(100ms);
+        user.click(popup());
+        user.click(findLabelled(*dialog, "OK"));
+        EXPECT_EQ(answer, 1);
+    }
 }
 
 TEST_F(HelpPopups, ContextHelpIsRefusedDuringACapture)

@@ -1,12 +1,18 @@
 #include "rig/DialogTest.h"
 
+#include "VYRDlgEditor.h"
 #include "VYRDlgFile.h"
+#include "VYRDlgFrame.h"
 #include "VYRDlgLabel.h"
+#include "VYRDlgNotify.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgServices.h"
 #include "VYRMarshal.h"
 #include "VYRRecord.h"
 #include "VYRServices.h"
+#include "application/SharedState.h"
 #include "windows/l_VYRDlgFile.h"
+#include "x11/Timer.h"
 
 #include <Xm/List.h>
 
@@ -179,6 +185,41 @@ TEST_F(FileDialog, ButtonsAppearWithTheirBitsAndOnlyOKAnswersYes)
     }
 }
 
+// As a Save As dialog does: options on a grid in the work area, and a question under the dialog before it answers.
+TEST_F(FileDialog, AWorkAreaTakesTypingAndTheAnswerMayWaitForAQuestion)
+{
+    make(VYRDlgApplyButton);
+    auto* options = new VYRDlgFrame(box, "options", VYRDlgGridLayout);
+    (new VYRDlgLabel(options, "Copies"))->SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints::AttachedToLeft);
+    auto* copies = new VYRDlgEditor(options, "copies", VYRDlgEditorInteger);
+    copies->SetGridConstraints(0, 1, 1, 1, VYRDlgGridConstraints::AttachedToLeft);
+
+    VYRDlgNotify* question = nullptr;
+    int replaced = waiting;
+    on(*box, box->GetDiaOKNotification(), [&] {
+        question = new VYRDlgNotify(box, "replace", VYRDlgNfyYesNo | VYRDlgNfyQuestion);
+        replaced = question->DisplayBlocked("Replace a.txt?", "Save as");
+    });
+    block();
+    screenshot("file-work-area");
+    EXPECT_TRUE(areaOf(*box).contains(areaOf(*copies)));
+    user.click(*copies);
+    user.type("3");
+    user.click(row("ItemsList", 1));
+    press("OK");
+    ASSERT_TRUE(question && isShown(*question));
+    EXPECT_TRUE(isShown(*box));
+    EXPECT_EQ(answer, waiting);
+
+    user.click(findLabelled(*question, "No"));
+    EXPECT_EQ(replaced, VYRDlgNotify::No);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(copies->GetIntegerValue(), 3);
+    EXPECT_EQ(selection(), Names{folder + "a.txt"});
+    EXPECT_FALSE(isShown(*box));
+    EXPECT_EQ(fDisplayBlockedEntered, 0);
+}
+
 TEST_F(FileDialog, AClosedDialogCanBeShownAgainAndADeletedOneStopsBlocking)
 {
     show(make());
@@ -195,6 +236,21 @@ TEST_F(FileDialog, AClosedDialogCanBeShownAgainAndADeletedOneStopsBlocking)
     make(0, new VYRDlgLabel(new VYRDlgDialog(&application(), "neverShown"), "unbuilt"));
     block();
     EXPECT_EQ(answer, 0);
+}
+
+TEST_F(FileDialog, StopsBlockingWhenItsWindowIsDeleted)
+{
+    auto* window = new VYRDlgDialog(&application(), "owner");
+    show(*window);
+    make(VYRDlgFileMultipleSelection, new VYRDlgPushButton(window, "import"));
+    block();
+    x11::Timer timer;
+    timer.start(std::chrono::milliseconds(1), [window] { delete window; });
+    EXPECT_TRUE(eventually([&] { return answer != waiting; }));
+    settle();
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+    EXPECT_EQ(fDisplayBlockedEntered, 0);
 }
 
 TEST_F(FileDialog, AReplayFindsTheFilesUnderItsOwnRoot)
@@ -231,6 +287,24 @@ TEST_F(FileDialog, AReplayFindsTheFilesUnderItsOwnRoot)
                                     [&] { std::printf("%zu %s\n", sentBy(*box).size(), opened.at(1)[0].c_str()); });
     EXPECT_NE(unmapped.output.find("RECORD ERROR RC = 6"), std::string::npos) << unmapped.output;
     EXPECT_NE(unmapped.output.find("1 nothing"), std::string::npos) << unmapped.output;
+}
+
+// A file named after the session that chose it is replayed under the name that the new session gives it.
+TEST_F(FileDialog, AFileNamedAfterItsSessionTakesTheReplayingSessionsName)
+{
+    for (const unsigned long style : {0ul, VYRDlgFileMultipleSelection}) {
+        capture(
+            [&] {
+                VYRDlgPushButton& button = makeOpener(style);
+                box->SetFileName("run-7f3a91.txt");
+                user.click(button);
+                press("OK");
+            },
+            {{"CAP_PATH1", root + "/"}, {"JVU_ZEK_UUID", "7f3a91"}});
+        EXPECT_SUCCEEDS(replay([&] { makeOpener(style); },
+                               [&] { EXPECT_EQ(opened, std::vector<Names>{{"/site/beam/run-c4.txt"}}); },
+                               {{"REP_PATH1", "/site"}, {"JVU_ZEK_UUID", "c4"}}));
+    }
 }
 
 TEST_F(FileDialog, ACaptureOutsideTheRootsEndsTheProcess)
@@ -308,6 +382,8 @@ TEST(CapturePaths, RecordedDirectoriesAreMovedThroughTheCaptureEnvironment)
         std::string directory, file, mapped;
     } cases[] = {
         {"c:\\models\\beam", "c:\\models\\beam\\a.txt", "/one/beam/a.txt"},
+        // A root that is only the start of a name keeps the rest of that name.
+        {"c:\\modelsx\\beam", "a.txt", "/one/x/beam/a.txt"},
         {longRoot, "a.txt", "/two/a.txt"},
         {"/mnt/DATA/sub/", "/mnt/DATA/sub/a.txt", "/three/sub/a.txt"},
         {"/beyond/", "/beyond/a.txt", ""},

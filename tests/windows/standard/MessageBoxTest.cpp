@@ -162,6 +162,29 @@ TEST_F(MessageBox, AStandInAsksTheSameQuestionWhenTheFatherCannot)
     }
 }
 
+TEST_F(MessageBox, AQuestionAboutAControlOfAHiddenWindowIsSeen)
+{
+    auto& button = show<VYRDlgPushButton>();
+    const std::pair<const char*, std::function<void()>> hidings[] = {
+        {"hidden", [&] { dialog().SetVisibility(VYRDlgHide); }},
+        {"iconified", [&] { user.iconify(dialog()); }},
+    };
+    for (const auto& [how, hide] : hidings) {
+        SCOPED_TRACE(how);
+        show(dialog());
+        hide();
+        settle();
+        VYRDlgNotify& box = make(VYRDlgNfyYesNo, &button);
+        block(box);
+        const Widget standIn = find(l_VYRDialog::GetApplicationWidget(), "foo");
+        const Thing asking = standIn ? Thing(standIn) : Thing(box);
+        screenshot(std::string("question-") + how);
+        EXPECT_TRUE(isShown(asking));
+        press(asking, "Yes");
+        EXPECT_EQ(answer, 3);
+    }
+}
+
 TEST_F(MessageBox, TheProgramCanEndABlockingDisplay)
 {
     auto& button = show<VYRDlgPushButton>();
@@ -182,6 +205,23 @@ TEST_F(MessageBox, TheProgramCanEndABlockingDisplay)
     }
     user.click(button);
     EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
+}
+
+TEST_F(MessageBox, AQuestionEndsWithoutAnAnswerWhenItsWindowIsDeleted)
+{
+    for (const bool aboutAControl : {false, true}) {
+        auto* window = new VYRDlgDialog(&application(), "owner");
+        show(*window);
+        VYRDialog* father = aboutAControl ? new VYRDlgPushButton(window, "remesh") : static_cast<VYRDialog*>(window);
+        VYRDlgNotify& box = make(VYRDlgNfyYesNo, father);
+        block(box);
+        x11::Timer timer;
+        timer.start(std::chrono::milliseconds(1), [window] { delete window; });
+        EXPECT_TRUE(eventually([&] { return answer != waiting; }));
+        settle();
+        EXPECT_EQ(answer, 0);
+        EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+    }
 }
 
 TEST_F(MessageBox, QuestionsNestButWarningsDoNot)

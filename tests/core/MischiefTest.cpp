@@ -13,8 +13,22 @@
 #include <Xm/BulletinBP.h>
 #include <Xm/ListP.h>
 #include <Xm/RowColumnP.h>
+#include <Xm/VendorSEP.h>
 
 namespace {
+
+/// The beginning of Motif's record of a shell's input method, which is in no installed header.
+struct ShellInputMethod {
+    Widget methodWidget, focusWidget;
+    XtPointer shellContext, contexts;
+};
+
+const ShellInputMethod* inputMethodOf(Widget shell)
+{
+    const XmWidgetExtData data = _XmGetWidgetExtData(shell, XmSHELL_EXTENSION);
+    return data ? static_cast<ShellInputMethod*>(reinterpret_cast<XmVendorShellExtObject>(data->widget)->vendor.im_info)
+                : nullptr;
+}
 
 class Mischief : public CoreTest {
 protected:
@@ -89,6 +103,31 @@ TEST_F(Mischief, AnEditorKeepsTheKeysWhileAnotherControlMoves)
         user.type("7");
     }
     EXPECT_EQ(textOf(editor), "777");
+}
+
+// The dying editor took its input context off the window that it had reached, not off the one that held it, which then
+// kept the freed context and set its geometry at its next resize.
+TEST_F(Mischief, AWindowKeepsNoInputContextOfAnEditorThatDiedInAFrameThatLeft)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* doomed = new VYRDlgEditor(frame, "doomed");
+    auto* go = new VYRDlgPushButton(source, "Go");
+    new VYRDlgEditor(target, "settled");
+    show(*source);
+    const Widget shell = shellOf(source);
+    ASSERT_TRUE(inputMethodOf(shell) && inputMethodOf(shell)->contexts);
+
+    // Xt finishes destroying a widget only once the callback returns, so the editor is still inside the frame then.
+    onClick(go, [&] {
+        delete doomed;
+        theApplication()->UpdateDisplay();
+        frame->Reparent(target);
+        theApplication()->UpdateDisplay();
+    });
+    user.click(go);
+    ASSERT_NE(target->GetChildNumberFromChild(frame), -1);
+    EXPECT_EQ(inputMethodOf(shell)->contexts, nullptr);
+    user.resizeWindow(source, 30, 20);
 }
 
 TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)

@@ -8,8 +8,11 @@
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
 #include "menus/l_VYRDlgContextualMenu.h"
+#include "x11/Focus.h"
 #include "x11/Private.h"
+#include "x11/WidgetRef.h"
 
+#include <X11/Xatom.h>
 #include <Xm/BulletinBP.h>
 #include <Xm/ListP.h>
 #include <Xm/RowColumnP.h>
@@ -128,6 +131,42 @@ TEST_F(Mischief, AWindowKeepsNoInputContextOfAnEditorThatDiedInAFrameThatLeft)
     ASSERT_NE(target->GetChildNumberFromChild(frame), -1);
     EXPECT_EQ(inputMethodOf(shell)->contexts, nullptr);
     user.resizeWindow(source, 30, 20);
+}
+
+// An answer that finds its requester gone is lost, and Xt calls the dead widget back when its time is up.
+TEST_F(Mischief, AnEditorDeletedWhileAPasteIsOnItsWayGoesOnceThePasteEnds)
+{
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* taker = new VYRDlgEditor(source, "taker");
+    auto* doomed = new VYRDlgEditor(source, "doomed");
+    given->SetText("Steel");
+    show(*source);
+    const Widget text = Thing(doomed).widget;
+    ASSERT_TRUE(x11::isText(text));
+
+    user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
+    user.click(taker, 2);
+    EXPECT_EQ(textOf(taker), "Steel");
+
+    // Another program holds the selection, and answers only after the editor has been deleted.
+    Display* other = XOpenDisplay(DisplayString(observer()));
+    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
+    XSync(other, False);
+    user.click(doomed, 2);
+    const x11::WidgetRef widget(text);
+    delete doomed;
+    settle();
+    EXPECT_FALSE(widget && isShown(text));
+
+    XEvent request;
+    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    const XSelectionRequestEvent& asked = request.xselectionrequest;
+    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
+                                  asked.time}};
+    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
+    XCloseDisplay(other);
+    EXPECT_TRUE(eventually([&] { return !widget; }));
 }
 
 TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)

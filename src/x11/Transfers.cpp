@@ -1,0 +1,88 @@
+#include "x11/Transfers.h"
+
+#include "x11/Leaving.h"
+#include "x11/WidgetRef.h"
+
+#include <X11/StringDefs.h>
+#include <Xm/TransferP.h>
+#include <Xm/Xm.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace x11 {
+namespace {
+
+/// Keys only: a widget that Xt destroyed by other ways than ours may still be here, and is never read.
+auto& arriving()
+{
+    static auto& counts = *new std::unordered_map<Widget, int>;
+    return counts;
+}
+
+auto& waiting()
+{
+    static auto& widgets = *new std::vector<WidgetRef>;
+    return widgets;
+}
+
+XtIntervalId retry = 0;
+
+bool liesIn(Widget widget, Widget ancestor)
+{
+    while (widget && widget != ancestor)
+        widget = XtParent(widget);
+    return widget != nullptr;
+}
+
+void destroyWaiting(XtPointer, XtIntervalId*)
+{
+    retry = 0;
+    for (const WidgetRef& widget : std::exchange(waiting(), {}))
+        if (widget)
+            destroy(widget);
+}
+
+/// Motif goes on with the widget after this, so the destruction waits for the loop.
+void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct*)
+{
+    if (const auto count = arriving().find(widget); count != arriving().end() && --count->second == 0)
+        arriving().erase(count);
+    if (!waiting().empty() && !retry)
+        retry = XtAppAddTimeOut(XtWidgetToApplicationContext(widget), 0, destroyWaiting, nullptr);
+}
+
+/// Motif calls this before it asks for anything, and its done procedures whichever way the transfer ends.
+void transferStarts(Widget widget, XtPointer, XtPointer data)
+{
+    XmeTransferAddDoneProc(static_cast<XmDestinationCallbackStruct*>(data)->transfer_id, transferEnded);
+    ++arriving()[widget];
+}
+
+void widgetMade(Widget, XtPointer, XtPointer data)
+{
+    const auto* made = static_cast<XtCreateHookDataRec*>(data);
+    if (XtHasCallbacks(made->widget, XmNdestinationCallback) != XtCallbackNoList)
+        XtAddCallback(made->widget, XmNdestinationCallback, transferStarts, nullptr);
+}
+
+} // namespace
+
+void followTransfers(Display* display)
+{
+    XtAddCallback(XtHooksOfDisplay(display), XtNcreateHook, widgetMade, nullptr);
+}
+
+bool receivesTransfer(Widget widget)
+{
+    return std::ranges::any_of(arriving(), [widget](const auto& entry) { return liesIn(entry.first, widget); });
+}
+
+void destroyAfterTransfers(Widget widget)
+{
+    waiting().emplace_back(widget);
+}
+
+} // namespace x11

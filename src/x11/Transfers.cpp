@@ -12,8 +12,17 @@
 #include <utility>
 #include <vector>
 
+/// The beginning of Motif's record of a transfer, which is in no installed header.
+struct MotifTransfer {
+    char head[0x34];
+    unsigned flags;
+};
+
 namespace x11 {
 namespace {
+
+/// Motif ends a transfer when its last answer is in and this is set.
+constexpr unsigned endOnLastAnswer = 0x8;
 
 /// Keys only: a widget that Xt destroyed by other ways than ours may still be here, and is never read.
 auto& arriving()
@@ -46,8 +55,13 @@ void destroyWaiting(XtPointer, XtIntervalId*)
 }
 
 /// Motif goes on with the widget after this, so the destruction waits for the loop.
-void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct*)
+///
+/// When the answer to its first question comes from the server, Motif asks its second inside the callback of that
+/// answer. When Xt answers that one at once, from a selection that this program holds, Motif ends the transfer there,
+/// and then again on the way out, calling the done procedures from their freed list. Once ended, it ends no more.
+void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct* done)
 {
+    static_cast<MotifTransfer*>(done->transfer_id)->flags &= ~endOnLastAnswer;
     if (const auto count = arriving().find(widget); count != arriving().end() && --count->second == 0)
         arriving().erase(count);
     if (!waiting().empty() && !retry)

@@ -8,7 +8,6 @@
 #include <Xm/Xm.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,10 +23,10 @@ namespace {
 /// Motif ends a transfer when its last answer is in and this is set.
 constexpr unsigned endOnLastAnswer = 0x8;
 
-/// Keys only: a widget that Xt destroyed by other ways than ours may still be here, and is never read.
+/// The widgets into which transfers are on their way, with their numbers. One that Xt destroyed meanwhile is null.
 auto& arriving()
 {
-    static auto& counts = *new std::unordered_map<Widget, int>;
+    static auto& counts = *new std::vector<std::pair<WidgetRef, int>>;
     return counts;
 }
 
@@ -62,8 +61,10 @@ void destroyWaiting(XtPointer, XtIntervalId*)
 void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct* done)
 {
     static_cast<MotifTransfer*>(done->transfer_id)->flags &= ~endOnLastAnswer;
-    if (const auto count = arriving().find(widget); count != arriving().end() && --count->second == 0)
-        arriving().erase(count);
+    for (auto& [receiver, count] : arriving())
+        if (receiver == widget)
+            --count;
+    std::erase_if(arriving(), [](const auto& entry) { return !entry.first || entry.second == 0; });
     if (!waiting().empty() && !retry)
         retry = XtAppAddTimeOut(XtWidgetToApplicationContext(widget), 0, destroyWaiting, nullptr);
 }
@@ -72,7 +73,11 @@ void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct* done)
 void transferStarts(Widget widget, XtPointer, XtPointer data)
 {
     XmeTransferAddDoneProc(static_cast<XmDestinationCallbackStruct*>(data)->transfer_id, transferEnded);
-    ++arriving()[widget];
+    const auto entry = std::ranges::find(arriving(), widget, [](const auto& each) { return each.first.get(); });
+    if (entry == arriving().end())
+        arriving().emplace_back(widget, 1);
+    else
+        ++entry->second;
 }
 
 void widgetMade(Widget, XtPointer, XtPointer data)
@@ -91,7 +96,7 @@ void followTransfers(Display* display)
 
 bool receivesTransfer(Widget widget)
 {
-    return std::ranges::any_of(arriving(), [widget](const auto& entry) { return liesIn(entry.first, widget); });
+    return std::ranges::any_of(arriving(), [widget](const auto& entry) { return liesIn(entry.first.get(), widget); });
 }
 
 void destroyAfterTransfers(Widget widget)

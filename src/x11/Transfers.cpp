@@ -53,31 +53,20 @@ void destroyWaiting(XtPointer, XtIntervalId*)
             destroy(widget);
 }
 
-/// Motif goes on with the widget after this, so the destruction waits for the loop.
-///
 /// When the answer to its first question comes from the server, Motif asks its second inside the callback of that
 /// answer. When Xt answers that one at once, from a selection that this program holds, Motif ends the transfer there,
 /// and then again on the way out, calling the done procedures from their freed list. Once ended, it ends no more.
 void transferEnded(Widget widget, XtEnum, XmTransferDoneCallbackStruct* done)
 {
     static_cast<MotifTransfer*>(done->transfer_id)->flags &= ~endOnLastAnswer;
-    for (auto& [receiver, count] : arriving())
-        if (receiver == widget)
-            --count;
-    std::erase_if(arriving(), [](const auto& entry) { return !entry.first || entry.second == 0; });
-    if (!waiting().empty() && !retry)
-        retry = XtAppAddTimeOut(XtWidgetToApplicationContext(widget), 0, destroyWaiting, nullptr);
+    answered(widget);
 }
 
 /// Motif calls this before it asks for anything, and its done procedures whichever way the transfer ends.
 void transferStarts(Widget widget, XtPointer, XtPointer data)
 {
     XmeTransferAddDoneProc(static_cast<XmDestinationCallbackStruct*>(data)->transfer_id, transferEnded);
-    const auto entry = std::ranges::find(arriving(), widget, [](const auto& each) { return each.first.get(); });
-    if (entry == arriving().end())
-        arriving().emplace_back(widget, 1);
-    else
-        ++entry->second;
+    awaitAnswer(widget);
 }
 
 void widgetMade(Widget, XtPointer, XtPointer data)
@@ -92,6 +81,26 @@ void widgetMade(Widget, XtPointer, XtPointer data)
 void followTransfers(Display* display)
 {
     XtAddCallback(XtHooksOfDisplay(display), XtNcreateHook, widgetMade, nullptr);
+}
+
+void awaitAnswer(Widget requestor)
+{
+    const auto entry = std::ranges::find(arriving(), requestor, [](const auto& each) { return each.first.get(); });
+    if (entry == arriving().end())
+        arriving().emplace_back(requestor, 1);
+    else
+        ++entry->second;
+}
+
+/// The caller may still be in Xt's or Motif's hands, so the destruction waits for the loop.
+void answered(Widget requestor)
+{
+    for (auto& [receiver, count] : arriving())
+        if (receiver == requestor)
+            --count;
+    std::erase_if(arriving(), [](const auto& entry) { return !entry.first || entry.second == 0; });
+    if (!waiting().empty() && !retry)
+        retry = XtAppAddTimeOut(XtWidgetToApplicationContext(requestor), 0, destroyWaiting, nullptr);
 }
 
 bool receivesTransfer(Widget widget)

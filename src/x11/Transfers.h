@@ -9,6 +9,11 @@ namespace x11 {
 /// its time is up, whether the requester is still there or not.
 void followTransfers(Display* display);
 
+/// For a selection that the program asks for itself: the widget counts as receiving until the answer is in, which Xt
+/// gives, or a failure when the owner is too slow.
+void awaitAnswer(Widget requestor);
+void answered(Widget requestor);
+
 /// Whether a transfer into the widget, or into one below it, is on its way.
 bool receivesTransfer(Widget widget);
 

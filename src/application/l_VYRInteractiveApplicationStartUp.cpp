@@ -14,6 +14,7 @@
 #include "x11/Loop.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
+#include "x11/Transfers.h"
 
 #include <Xm/Display.h>
 #include <langinfo.h>
@@ -152,6 +153,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     InitVisual();
     parkPointerForReplay(display);
     internAtoms(display);
+    x11::followTransfers(display);
     // The toolkit runs drags itself. It still receives Motif's, for the files dropped on a document.
     x11::set(XmGetXmDisplay(display), XmNdragInitiatorProtocolStyle, XmDRAG_NONE);
     InitLook();

@@ -37,17 +37,25 @@ void visitChildrenFirst(Widget widget, Visit visit)
     visit(widget);
 }
 
-/// A list does for the keys that jump to a line.
+/// A text while it can be edited, and a list from its making on, for the keys that jump to a line. This holds for those
+/// that Xt is destroying too.
 bool usesInputMethod(Widget widget)
 {
-    return x11::isEditableText(widget) ||
-           (XmIsList(widget) && x11::get<unsigned char>(widget, XmNmatchBehavior) == XmQUICK_NAVIGATE);
+    return ((XmIsText(widget) || XmIsTextField(widget)) && XmTextGetEditable(widget)) || XmIsList(widget);
 }
 
-/// Takes a text or a list off its shell's input method, and puts it on that of the shell it has later.
+/// Takes a text or a list off its shell's input method, and puts it on that of the shell it has later. Motif takes a
+/// widget off the input method of the shell that it has at its end, so one that Xt is destroying leaves for good here,
+/// while its shell is still the one that holds its place.
 class SuspendedInput {
 public:
-    explicit SuspendedInput(Widget widget) : widget(widget) { connect(false); }
+    explicit SuspendedInput(Widget widget) : widget(widget)
+    {
+        if (x11::isLive(widget))
+            connect(false);
+        else
+            XmImUnregister(widget);
+    }
     SuspendedInput(const SuspendedInput&) = delete;
     SuspendedInput& operator=(const SuspendedInput&) = delete;
 

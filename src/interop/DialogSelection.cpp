@@ -1,6 +1,7 @@
 #include "interop/DialogSelection.h"
 
 #include "x11/Memory.h"
+#include "x11/Transfers.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +12,7 @@ Atom DIALOG_ATOM = None;
 namespace dialogSelection {
 namespace {
 
-// Xt is given a number, because it never calls back when the requestor dies first.
+// Xt is given a number, not the function, and the requestor lives until Xt has called it back.
 std::map<std::uintptr_t, std::function<void(Atom, const std::string&)>> waiting;
 
 std::string bytesOf(const char* value, unsigned long items, int format)
@@ -28,8 +29,10 @@ std::string bytesOf(const char* value, unsigned long items, int format)
     return bytes;
 }
 
-void AcceptBufferEH(Widget, XtPointer client, Atom*, Atom* type, XtPointer value, unsigned long* items, int* format)
+void AcceptBufferEH(Widget requestor, XtPointer client, Atom*, Atom* type, XtPointer value, unsigned long* items,
+                    int* format)
 {
+    x11::answered(requestor);
     const x11::XtMemory<char> owned(static_cast<char*>(value));
     const auto request = waiting.extract(reinterpret_cast<std::uintptr_t>(client));
     if (request && (*format == 8 || *format == 16 || *format == 32))
@@ -47,6 +50,7 @@ void request(Widget requestor, Time time, std::function<void(Atom, const std::st
 {
     static std::uintptr_t lastRequest = 0;
     waiting[++lastRequest] = std::move(receive);
+    x11::awaitAnswer(requestor);
     XtGetSelectionValue(requestor, DIALOG_ATOM, DIALOG_ATOM, AcceptBufferEH, reinterpret_cast<XtPointer>(lastRequest),
                         time);
 }

@@ -1,6 +1,7 @@
 #include "x11/Leaving.h"
 
 #include "x11/Private.h"
+#include "x11/Transfers.h"
 #include "x11/WidgetRef.h"
 #include "x11/Widgets.h"
 
@@ -46,6 +47,15 @@ void releaseGrab(XtDeviceRec& device, void (*ungrab)(Widget, Time), Widget leavi
     }
 }
 
+/// Off the screen, and out of its parent's layout.
+void withdraw(Widget widget)
+{
+    if (XtIsShell(widget))
+        XtPopdown(widget);
+    else if (XtIsManaged(widget))
+        XtUnmanageChild(widget);
+}
+
 void clearAncestorCache(Widget widget)
 {
     _XtClearAncestorCache(widget);
@@ -66,6 +76,11 @@ void prepareToLeave(Widget leaving)
 
 void destroy(Widget widget)
 {
+    if (receivesTransfer(widget)) {
+        withdraw(widget);
+        destroyAfterTransfers(widget);
+        return;
+    }
     prepareToLeave(widget);
     const XtPerDisplayInput input = _XtGetPerDisplayInput(XtDisplayOfObject(widget));
     releaseGrab(input->pointer, XtUngrabPointer, widget);

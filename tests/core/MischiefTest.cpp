@@ -8,13 +8,30 @@
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
 #include "menus/l_VYRDlgContextualMenu.h"
+#include "x11/Focus.h"
 #include "x11/Private.h"
+#include "x11/WidgetRef.h"
 
+#include <X11/Xatom.h>
 #include <Xm/BulletinBP.h>
 #include <Xm/ListP.h>
 #include <Xm/RowColumnP.h>
+#include <Xm/VendorSEP.h>
 
 namespace {
+
+/// The beginning of Motif's record of a shell's input method, which is in no installed header.
+struct ShellInputMethod {
+    Widget methodWidget, focusWidget;
+    XtPointer shellContext, contexts;
+};
+
+const ShellInputMethod* inputMethodOf(Widget shell)
+{
+    const XmWidgetExtData data = _XmGetWidgetExtData(shell, XmSHELL_EXTENSION);
+    return data ? static_cast<ShellInputMethod*>(reinterpret_cast<XmVendorShellExtObject>(data->widget)->vendor.im_info)
+                : nullptr;
+}
 
 class Mischief : public CoreTest {
 protected:
@@ -89,6 +106,67 @@ TEST_F(Mischief, AnEditorKeepsTheKeysWhileAnotherControlMoves)
         user.type("7");
     }
     EXPECT_EQ(textOf(editor), "777");
+}
+
+// The dying editor took its input context off the window that it had reached, not off the one that held it, which then
+// kept the freed context and set its geometry at its next resize.
+TEST_F(Mischief, AWindowKeepsNoInputContextOfAnEditorThatDiedInAFrameThatLeft)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* doomed = new VYRDlgEditor(frame, "doomed");
+    auto* go = new VYRDlgPushButton(source, "Go");
+    new VYRDlgEditor(target, "settled");
+    show(*source);
+    const Widget shell = shellOf(source);
+    ASSERT_TRUE(inputMethodOf(shell) && inputMethodOf(shell)->contexts);
+
+    // Xt finishes destroying a widget only once the callback returns, so the editor is still inside the frame then.
+    onClick(go, [&] {
+        delete doomed;
+        theApplication()->UpdateDisplay();
+        frame->Reparent(target);
+        theApplication()->UpdateDisplay();
+    });
+    user.click(go);
+    ASSERT_NE(target->GetChildNumberFromChild(frame), -1);
+    EXPECT_EQ(inputMethodOf(shell)->contexts, nullptr);
+    user.resizeWindow(source, 30, 20);
+}
+
+// An answer that finds its requester gone is lost, and Xt calls the dead widget back when its time is up.
+TEST_F(Mischief, AnEditorDeletedWhileAPasteIsOnItsWayGoesOnceThePasteEnds)
+{
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* taker = new VYRDlgEditor(source, "taker");
+    auto* doomed = new VYRDlgEditor(source, "doomed");
+    given->SetText("Steel");
+    show(*source);
+    const Widget text = Thing(doomed).widget;
+    ASSERT_TRUE(x11::isText(text));
+
+    user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
+    user.click(taker, 2);
+    EXPECT_EQ(textOf(taker), "Steel");
+
+    // Another program holds the selection, and answers only after the editor has been deleted.
+    Display* other = XOpenDisplay(DisplayString(observer()));
+    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
+    XSync(other, False);
+    user.click(doomed, 2);
+    const x11::WidgetRef widget(text);
+    delete doomed;
+    settle();
+    EXPECT_FALSE(widget && isShown(text));
+
+    XEvent request;
+    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    const XSelectionRequestEvent& asked = request.xselectionrequest;
+    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
+                                  asked.time}};
+    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
+    XCloseDisplay(other);
+    EXPECT_TRUE(eventually([&] { return !widget; }));
 }
 
 TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)

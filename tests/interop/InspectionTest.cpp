@@ -4,6 +4,7 @@
 #include "VYRDlgDocument.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgLabel.h"
+#include "x11/WidgetRef.h"
 
 #include <X11/Xatom.h>
 
@@ -161,6 +162,18 @@ TEST_F(Inspection, RefusesWhatItDoesNotKnow)
     supply(await(SelectionRequest).xselectionrequest, {1, 2});
     settle();
     EXPECT_EQ(XGetSelectionOwner(tool, atom), window) << "a short command gets no answer";
+}
+
+// An answer that finds its requester gone is lost, and Xt calls the dead shell back when its time is up.
+TEST_F(Inspection, ADocumentDeletedWhileItsCommandIsOnItsWayGoesOnceTheCommandIsIn)
+{
+    const x11::WidgetRef shell(shellOf(document));
+    announce(0, 1);
+    const XEvent request = await(SelectionRequest);
+    delete document;
+    settle();
+    supply(request.xselectionrequest, {11, -22, Tree, 0});
+    EXPECT_TRUE(eventually([&] { return !shell; }));
 }
 
 TEST_F(Inspection, FlashesAnObjectWhichMayDieMeanwhile)

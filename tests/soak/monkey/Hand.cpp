@@ -23,15 +23,6 @@ constexpr KeySym keys[] = {
 constexpr KeySym modifiers[] = {XK_Shift_L, XK_Control_L, XK_Alt_L};
 constexpr int buttons[] = {Button1, Button1, Button1, Button1, Button1, Button1, Button2, Button3};
 
-/// A paste by the middle button amid other input crashes Motif's transfer code about once in 50,000 actions, by chance
-/// of timing. A run that has to pass every time does without that button.
-int chooseButton(Dice& dice)
-{
-    static const bool withoutMiddle = std::getenv("VYR_SOAK_NO_MIDDLE_BUTTON") != nullptr;
-    const int button = dice.among(buttons);
-    return button == Button2 && withoutMiddle ? Button1 : button;
-}
-
 void moveTo(rig::Point point)
 {
     XTestFakeMotionEvent(observer(), 0, point.x, point.y, CurrentTime);
@@ -161,7 +152,7 @@ rig::Point Hand::aim()
 void Hand::click()
 {
     const KeySym modifier = dice.oneIn(8) ? dice.among(modifiers) : NoSymbol;
-    const int button = chooseButton(dice);
+    const int button = dice.among(buttons);
     trace("click " + std::to_string(button));
     moveTo(aim());
     sendKey(modifier, true);
@@ -195,7 +186,7 @@ void Hand::turnWheel()
 void Hand::drag()
 {
     const rig::Point from = aim();
-    const int button = chooseButton(dice);
+    const int button = dice.among(buttons);
     const bool watched = isProgramAt(from, XtDisplay(application));
     trace("press " + std::to_string(button));
     moveTo(from);

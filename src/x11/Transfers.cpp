@@ -2,6 +2,7 @@
 
 #include "x11/Leaving.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <X11/StringDefs.h>
 #include <Xm/TransferP.h>
@@ -37,13 +38,6 @@ auto& waiting()
 }
 
 XtIntervalId retry = 0;
-
-bool liesIn(Widget widget, Widget ancestor)
-{
-    while (widget && widget != ancestor)
-        widget = XtParent(widget);
-    return widget != nullptr;
-}
 
 void destroyWaiting(XtPointer, XtIntervalId*)
 {

@@ -345,7 +345,7 @@ int l_VYRDlgNotify::DisplayBlocked(const VYRUnicodeString& message, const VYRUni
     if (isUp)
         waitForResponse(message, heading);
     endBlockingDisplay();
-    return !isUp && mayUseStandIn() ? displayStandIn(message, heading) : answer();
+    return !isUp && !dying && mayUseStandIn() ? displayStandIn(message, heading) : answer();
 }
 
 bool l_VYRDlgNotify::becomesEasyWarning() const

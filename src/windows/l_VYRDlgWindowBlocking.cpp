@@ -26,8 +26,11 @@ bool l_VYRDlgWindow::beginBlockingDisplay()
     blockedDisplayMark = true;
     applyPendingHides(father);
     l_VYRDlgWindow::SetVisibility(VYRDlgShow);
+    // The notifications of the showing may delete the window or its father: it must not come back to wait for nobody.
+    if (dying)
+        return false;
     BuildWindow();
-    if (!built)
+    if (!built || dying)
         return false;
 
     if (!hasStyle(VYRDlgModal | VYRDlgMDIChild))
@@ -36,7 +39,7 @@ bool l_VYRDlgWindow::beginBlockingDisplay()
     theApplication()->UpdateDisplay();
     // The idle step shows one blocking window at a time, and it may have chosen another.
     manage();
-    return built;
+    return built && !dying;
 }
 
 void l_VYRDlgWindow::makeModalForBlocking()
@@ -55,7 +58,7 @@ void l_VYRDlgWindow::blockUntil(const std::function<bool()>& answered)
     BulleDestroy();
     const ScopedValue blocking(fDisplayBlockedEntered, 1);
     const VYREventLoop::Nested userActs;
-    x11::runUntil([&] { return answered() || !built || GetVisibility() == VYRDlgHide; });
+    x11::runUntil([&] { return answered() || !built || dying || GetVisibility() == VYRDlgHide; });
 }
 
 void l_VYRDlgWindow::endBlockingDisplay()

@@ -224,6 +224,29 @@ TEST_F(MessageBox, AQuestionEndsWithoutAnAnswerWhenItsWindowIsDeleted)
     }
 }
 
+/// The window under a blocked box may go from the box's own notification as it comes up, and the box must not wait on.
+TEST_F(MessageBox, AQuestionEndsWhenItsWindowIsDeletedAsItComesUp)
+{
+    auto& button = show<VYRDlgPushButton>();
+    const VYRWeak<VYRDlgDialog> father = new VYRDlgDialog(&application(), "father", VYRDlgNoButtons);
+    show(*father.get());
+    const VYRWeak<VYRDlgNotify> box = &make(VYRDlgNfyInformation | VYRDlgNfyOK, father.get());
+    box->AddAnalyseNotificationCB(box.get(), box->GetVisibilityNotification(), [&](VYRCommand*, VYRNotification*) {
+        if (father)
+            delete father.get();
+    });
+    answer = waiting;
+    startBlocking([&] { answer = box->DisplayBlocked("The span is too long.", "Check"); });
+    EXPECT_TRUE(eventually([&] { return answer != waiting; }));
+    settle();
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(father);
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+    user.click(button);
+    EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
+}
+
 TEST_F(MessageBox, QuestionsNestButWarningsDoNot)
 {
     VYRDlgNotify& outer = make(VYRDlgNfyYesNo);

@@ -169,6 +169,32 @@ TEST_F(Mischief, AnEditorDeletedWhileAPasteIsOnItsWayGoesOnceThePasteEnds)
     EXPECT_TRUE(eventually([&] { return !widget; }));
 }
 
+// Xt names the widget that sends its keys to a descendant in the destroy callbacks of that descendant. A control that
+// leaves must be struck from those, or its destruction after that of its old window reaches into the dead window.
+TEST_F(Mischief, AControlThatHadTheKeysOfAnOldAncestorOutlivesIt)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* editor = new VYRDlgEditor(frame, "editor");
+    show(*source);
+    const Widget frameWidget = Thing(frame).widget, text = Thing(editor).widget;
+    // A program that speaks to Xt may do this, and Motif does it for the shell.
+    XtSetKeyboardFocus(frameWidget, text);
+    ASSERT_EQ(XtGetKeyboardFocusWidget(frameWidget), text);
+
+    ASSERT_EQ(editor->Reparent(target), 1);
+    settle();
+    EXPECT_NE(XtGetKeyboardFocusWidget(frameWidget), text);
+    EXPECT_NE(XtGetKeyboardFocusWidget(shellOf(source)), text);
+    delete source;
+    settle();
+    delete editor;
+    settle();
+    bool pushed = false;
+    onClick(resident, [&] { pushed = true; });
+    user.click(resident);
+    EXPECT_TRUE(pushed);
+}
+
 TEST_F(Mischief, ADialogForgetsAButtonThatHadTheFocusLast)
 {
     auto* window = new VYRDlgDialog(&application(), "window", VYRDlgCloseButtonOnly);

@@ -18,10 +18,7 @@
 #include <Xm/XmIm.h>
 
 #include <list>
-#include <span>
-#include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -38,39 +35,6 @@ void visitChildrenFirst(Widget widget, Visit visit)
     for (const Widget child : x11::childrenOf(widget))
         visitChildrenFirst(child, visit);
     visit(widget);
-}
-
-/// The widget, its descendants and their pop-ups.
-void collectTree(Widget widget, std::unordered_set<Widget>& tree)
-{
-    tree.insert(widget);
-    for (const Widget child : x11::childrenOf(widget))
-        collectTree(child, tree);
-    if (XtIsWidget(widget))
-        for (const Widget popup : std::span(widget->core.popup_list, widget->core.num_popups))
-            collectTree(popup, tree);
-}
-
-/// Xt names a widget that sends its keys to a descendant in the destroy callbacks of that descendant. One that leaves
-/// must be struck from them, for the widget that it leaves may die first. Gives the shells among those widgets, whose
-/// keys go back to the widgets that stay once the move is done.
-std::vector<x11::WidgetRef> forgetFocusOfAncestors(const x11::WidgetRef& moved)
-{
-    std::vector<x11::WidgetRef> ancestors, shells;
-    for (Widget ancestor = XtParent(moved.get()); ancestor; ancestor = XtParent(ancestor))
-        ancestors.emplace_back(ancestor);
-    // Xt may still name a widget that is gone, so the names are only looked up.
-    std::unordered_set<Widget> leaving;
-    collectTree(moved, leaving);
-    // Each loss of the focus runs callbacks, which may destroy any of these.
-    for (const x11::WidgetRef& ancestor : ancestors) {
-        if (!x11::isLive(moved) || !x11::isLive(ancestor) || !leaving.contains(XtGetKeyboardFocusWidget(ancestor)))
-            continue;
-        XtSetKeyboardFocus(ancestor, nullptr);
-        if (XtIsShell(ancestor.get()))
-            shells.push_back(ancestor);
-    }
-    return shells;
 }
 
 /// A text while it can be edited, and a list from its making on, for the keys that jump to a line. This holds for those
@@ -308,7 +272,8 @@ void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
     if (x11::isLive(movedRef) && shell != x11::shellOf(newParent))
         visitChildrenFirst(moved, _XmNavigDestroy);
     XtSetKeyboardFocus(shell, nullptr);
-    const auto shellsLeft = x11::isLive(movedRef) ? forgetFocusOfAncestors(movedRef) : std::vector<x11::WidgetRef>{};
+    const auto shellsLeft =
+        x11::isLive(movedRef) ? x11::forgetFocusSenders(moved, true) : std::vector<x11::WidgetRef>{};
 
     // The callbacks for the loss of the focus may have done anything, even run an idle step.
     if (x11::isLive(movedRef) && x11::isLive(newParentRef) && XtParent(moved) == oldParent)

@@ -3,12 +3,73 @@
 #include "x11/WidgetRef.h"
 #include "x11/Widgets.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/Shell.h>
+#include <X11/StringDefs.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
+#include <span>
+#include <unordered_set>
+#include <utility>
+
 namespace x11 {
+namespace {
+
+std::vector<XtCallbackRec> destroyCallbacksOf(Widget widget)
+{
+    XtCallbackList list = nullptr;
+    Arg argument;
+    XtSetArg(argument, XtNdestroyCallback, &list);
+    XtGetValues(widget, &argument, 1);
+    std::vector<XtCallbackRec> entries;
+    for (; list && list->callback; ++list)
+        entries.push_back(*list);
+    return entries;
+}
+
+/// Xt's own callback, which no header names: it is found once, on a pop-up that sends its keys to its child.
+XtCallbackProc focusSenderCallback(Widget any)
+{
+    static const XtCallbackProc callback = [any] {
+        Widget root = any;
+        while (XtParent(root))
+            root = XtParent(root);
+        const Widget shell = XtCreatePopupShell("focusProbe", overrideShellWidgetClass, root, nullptr, 0);
+        const Widget child = XtCreateWidget("focusProbe", widgetClass, shell, nullptr, 0);
+        XtSetKeyboardFocus(shell, child);
+        XtCallbackProc found = nullptr;
+        for (const XtCallbackRec& entry : destroyCallbacksOf(child))
+            if (entry.closure == shell)
+                found = entry.callback;
+        XtSetKeyboardFocus(shell, nullptr);
+        XtDestroyWidget(shell);
+        return found;
+    }();
+    return callback;
+}
+
+/// The widget, its descendants and their pop-ups.
+void collectTree(Widget widget, std::vector<Widget>& tree)
+{
+    tree.push_back(widget);
+    for (const Widget child : childrenOf(widget))
+        collectTree(child, tree);
+    if (XtIsWidget(widget))
+        for (const Widget popup : std::span(widget->core.popup_list, widget->core.num_popups))
+            collectTree(popup, tree);
+}
+
+bool isAncestorOf(Widget widget, Widget descendant)
+{
+    while (descendant && descendant != widget)
+        descendant = XtParent(descendant);
+    return descendant != nullptr;
+}
+
+} // namespace
 
 Widget inputFocus(Display* display)
 {
@@ -25,6 +86,40 @@ void resumeKeyboardFocus(Widget shell)
     const Widget focus = XmGetFocusWidget(shell);
     if (isLive(focus) && shellOf(focus) == shell)
         XtSetKeyboardFocus(shell, focus);
+}
+
+std::vector<WidgetRef> forgetFocusSenders(Widget leaving, bool moving)
+{
+    const XtCallbackProc sender = focusSenderCallback(leaving);
+    std::vector<Widget> tree;
+    collectTree(leaving, tree);
+    const std::unordered_set<Widget> inside(tree.begin(), tree.end());
+    std::vector<WidgetRef> ancestors;
+    std::vector<std::pair<WidgetRef, XtPointer>> strays;
+    for (const Widget each : tree)
+        for (const XtCallbackRec& entry : sender ? destroyCallbacksOf(each) : std::vector<XtCallbackRec>{}) {
+            const auto from = static_cast<Widget>(entry.closure);
+            if (entry.callback != sender || inside.contains(from))
+                continue;
+            if (!isAncestorOf(from, leaving))
+                strays.emplace_back(each, entry.closure);
+            else if (moving)
+                ancestors.emplace_back(from);
+        }
+
+    // Each loss of the keys runs callbacks, which may destroy any of these.
+    for (const auto& [each, from] : strays)
+        if (isLive(each))
+            XtRemoveCallback(each, XtNdestroyCallback, sender, from);
+    std::vector<WidgetRef> shells;
+    for (const WidgetRef& ancestor : ancestors) {
+        if (!isLive(ancestor))
+            continue;
+        XtSetKeyboardFocus(ancestor, nullptr);
+        if (XtIsShell(ancestor.get()))
+            shells.push_back(ancestor);
+    }
+    return shells;
 }
 
 KeySym translateKey(Display* display, KeyCode keycode, Modifiers modifiers)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "x11/WidgetRef.h"
+
 #include <X11/Intrinsic.h>
+
+#include <vector>
 
 namespace x11 {
 
@@ -12,6 +16,12 @@ Widget inputFocus(Display* display);
 /// Without that, a key goes to the widget under the pointer, and a manager there takes its last focused child for a
 /// gadget. Leaves the keys alone when Motif's focus is in no live widget of that shell.
 void resumeKeyboardFocus(Widget shell);
+
+/// Xt names a widget that sends its keys to a descendant in the destroy callbacks of that descendant, and reads the
+/// name when the descendant goes. For widgets that leave their place: every such name of a widget outside them that is
+/// not among their ancestors is dropped unread, for that widget may be long gone. When they move, the ancestors that
+/// name them also stop sending them their keys; the shells among those are given back, to resume once the move is done.
+std::vector<WidgetRef> forgetFocusSenders(Widget leaving, bool moving);
 
 /// The keysym on the key itself, never one of Motif's virtual ones.
 KeySym translateKey(Display* display, KeyCode keycode, Modifiers modifiers);

@@ -1,5 +1,6 @@
 #include "x11/Leaving.h"
 
+#include "x11/Focus.h"
 #include "x11/Private.h"
 #include "x11/Transfers.h"
 #include "x11/WidgetRef.h"
@@ -90,6 +91,7 @@ void destroy(Widget widget)
     const WidgetRef shell(shellOf(XtParent(widget)));
     const XmFocusData focus = isLive(shell) ? _XmGetFocusData(shell) : nullptr;
     const Widget doomed = focus && liesIn(focus->focusItem, widget) ? focus->focusItem : nullptr;
+    forgetFocusSenders(widget, false);
     XtDestroyWidget(widget);
     if (doomed && isLive(shell) && focus->focusItem == doomed)
         focus->focusItem = nullptr;

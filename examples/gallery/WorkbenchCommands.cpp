@@ -206,13 +206,15 @@ void fillWindow(CommandGroup group, Workbench& bench, const std::vector<VYRWeak<
     group.addAction({"Cascade", "Stacks the views"}, [&bench] { bench.MDICascade(0); });
     group.addAction({"Tile", "Shares the room among the views"}, [&bench] { bench.MDITile(0); });
     group.addSeparator();
+    // Showing the view notifies the application, which may close the workbench meanwhile.
     for (const auto& view : views)
-        group.addAction({view->GetName().str().c_str(), "Brings this view to the front"}, [&bench, view] {
-            if (view) {
-                view->SetVisibility(VYRDlgShow);
-                bench.MDIActivate(view.get());
-            }
-        });
+        group.addAction({view->GetName().str().c_str(), "Brings this view to the front"},
+                        [workbench = VYRWeak<Workbench>(&bench), view] {
+                            if (view)
+                                view->SetVisibility(VYRDlgShow);
+                            if (view && workbench)
+                                workbench->MDIActivate(view.get());
+                        });
 }
 
 void fillHelp(CommandGroup group, Workbench& bench)

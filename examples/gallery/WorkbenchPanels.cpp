@@ -108,9 +108,12 @@ VYRDlgDialog& addLoadDialog(Workbench& bench)
     bench.watch(force, [&] { force.SetValue(bench.girder().load); });
     bench.watch(place, [&] { place.SetValue(bench.girder().trolley * bench.girder().span); });
 
-    const auto close = [&dialog] {
-        dialog.SetVisibility(VYRDlgHide);
-        dialog.ReleasePowerInputFocus();
+    // Hiding notifies the application, which may delete the dialog meanwhile.
+    const auto close = [window = VYRWeak<VYRDlgDialog>(&dialog)] {
+        if (window)
+            window->SetVisibility(VYRDlgHide);
+        if (window)
+            window->ReleasePowerInputFocus();
     };
     on(dialog, dialog.GetDiaOKNotification(), {&bench, &force, &place}, [&] {
         bench.edit([&](Girder& girder) {

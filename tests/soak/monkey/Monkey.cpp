@@ -119,10 +119,22 @@ protected:
             alarm(secondsToHang);
             const int count = hand.act();
             done += count;
-            if (count == 0)
+            if (count == 0) {
+                pickSomething(hand);
                 break;
+            }
             strikeSometimes();
         }
+    }
+
+    /// No window of the program shows, as while a loop waits for the click that picks a widget for its help, and the
+    /// windows that the program shows come only after it. This ends such a loop, and counts, so that the life ends.
+    void pickSomething(Hand& hand)
+    {
+        trace("nothing to act on");
+        hand.escape();
+        user.click(rig::Point{640, 512});
+        ++done;
     }
 
     void strikeSometimes()

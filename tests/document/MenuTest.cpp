@@ -4,6 +4,7 @@
 #include "rig/Bitmaps.h"
 
 #include <X11/IntrinsicP.h>
+#include <Xm/MenuShell.h>
 #include <Xm/RowColumn.h>
 #include <Xm/RowColumnP.h>
 #include <Xm/ToggleB.h>
@@ -222,6 +223,26 @@ TEST_F(Menu, TornOffGrowsAndGoesWithItsLetter)
     delete menu;
     settle();
     EXPECT_FALSE(shell);
+}
+
+// The middle button drags the pane off, and Motif follows that drag in a loop of its own.
+TEST_F(Menu, IsTornOffByDraggingItsControl)
+{
+    auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+    auto& item = entry(*menu, "Measure");
+    show(document());
+    user.click(cascadeOf(*menu));
+    const Area window = areaOf(document());
+    const Point to = window.at(window.width - 150, window.height - 100);
+    user.drag(XmGetTearOffControl(paneOf(*menu)), to, 2);
+    settle();
+    const Widget shell = shellOf(paneOf(*menu));
+    ASSERT_FALSE(XmIsMenuShell(shell));
+    EXPECT_TRUE(isShown(shell));
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+    delete menu;
+    settle();
 }
 
 TEST_F(Menu, ShowsIconsAndColumns)

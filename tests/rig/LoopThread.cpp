@@ -148,6 +148,29 @@ int XMaskEvent(Display* display, long mask, XEvent* event)
     return 0;
 }
 
+// Motif's tear-off waits for the release in XWindowEvent, and other loops wait for one event in XIfEvent.
+int XWindowEvent(Display* display, Window window, long mask, XEvent* event)
+{
+    static const auto real = rig::replaced(XWindowEvent, "XWindowEvent");
+    auto* loop = rig::loopOn(display);
+    if (!loop || !loop->isCallingThread())
+        return real(display, window, mask, event);
+    while (!XCheckWindowEvent(display, window, mask, event))
+        loop->yieldToTest();
+    return 0;
+}
+
+int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Display*, XEvent*, XPointer), XPointer argument)
+{
+    static const auto real = rig::replaced(XIfEvent, "XIfEvent");
+    auto* loop = rig::loopOn(display);
+    if (!loop || !loop->isCallingThread())
+        return real(display, event, predicate, argument);
+    while (!XCheckIfEvent(display, event, predicate, argument))
+        loop->yieldToTest();
+    return 0;
+}
+
 int XGrabServer(Display* display)
 {
     static const auto real = rig::replaced(XGrabServer, "XGrabServer");

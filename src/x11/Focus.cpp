@@ -62,13 +62,6 @@ void collectTree(Widget widget, std::vector<Widget>& tree)
             collectTree(popup, tree);
 }
 
-bool isAncestorOf(Widget widget, Widget descendant)
-{
-    while (descendant && descendant != widget)
-        descendant = XtParent(descendant);
-    return descendant != nullptr;
-}
-
 } // namespace
 
 Widget inputFocus(Display* display)
@@ -101,16 +94,27 @@ std::vector<WidgetRef> forgetFocusSenders(Widget leaving, bool moving)
             const auto from = static_cast<Widget>(entry.closure);
             if (entry.callback != sender || inside.contains(from))
                 continue;
-            if (!isAncestorOf(from, leaving))
+            if (!liesIn(leaving, from))
                 strays.emplace_back(each, entry.closure);
             else if (moving)
                 ancestors.emplace_back(from);
         }
 
-    // Each loss of the keys runs callbacks, which may destroy any of these.
+    // A sender that is still somewhere in the program hears of the end as Xt means it to. Only the name of one that is
+    // gone is dropped, for Xt would hand the keys back to it. The search is long, but such names are few.
+    std::vector<Widget> everything;
+    if (!strays.empty()) {
+        Widget root = leaving;
+        while (XtParent(root))
+            root = XtParent(root);
+        collectTree(root, everything);
+    }
+    const std::unordered_set<Widget> living(everything.begin(), everything.end());
     for (const auto& [each, from] : strays)
-        if (isLive(each))
+        if (isLive(each) && !living.contains(static_cast<Widget>(from)))
             XtRemoveCallback(each, XtNdestroyCallback, sender, from);
+
+    // Each loss of the keys runs callbacks, which may destroy any of these.
     std::vector<WidgetRef> shells;
     for (const WidgetRef& ancestor : ancestors) {
         if (!isLive(ancestor))

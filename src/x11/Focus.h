@@ -18,9 +18,9 @@ Widget inputFocus(Display* display);
 void resumeKeyboardFocus(Widget shell);
 
 /// Xt names a widget that sends its keys to a descendant in the destroy callbacks of that descendant, and reads the
-/// name when the descendant goes. For widgets that leave their place: every such name of a widget outside them that is
-/// not among their ancestors is dropped unread, for that widget may be long gone. When they move, the ancestors that
-/// name them also stop sending them their keys; the shells among those are given back, to resume once the move is done.
+/// name when the descendant goes. For widgets that leave their place: every such name of a widget that is no longer in
+/// the program is dropped unread. When they move, the ancestors that name them also stop sending them their keys; the
+/// shells among those are given back, to resume once the move is done.
 std::vector<WidgetRef> forgetFocusSenders(Widget leaving, bool moving);
 
 /// The keysym on the key itself, never one of Motif's virtual ones.

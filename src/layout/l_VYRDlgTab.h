@@ -3,6 +3,7 @@
 #include "VYRString.h"
 #include "layout/Axis.h"
 #include "layout/ComponentInfo.h"
+#include "layout/PooledAllocator.h"
 
 #include <list>
 #include <memory>
@@ -19,7 +20,8 @@ class l_VYRDlgLayoutManager;
 /// right or bottom edge). Finding, inserting and erasing a child take constant time.
 class l_VYRDlgTab {
 public:
-    using Records = std::list<ComponentInfo>;
+    /// A grid holds four records for each child: pooled, they cost no allocation each.
+    using Records = std::list<ComponentInfo, PooledAllocator<ComponentInfo>>;
 
     /// Lines are made by their manager's GetTab.
     l_VYRDlgTab(int number, l_VYRDlgLayoutManager* manager, Orientation orientation);

@@ -136,6 +136,7 @@ private:
     using Iterator = Records::iterator;
     enum class Pass { First, Second };
 
+    bool indexed() const { return firstRecords && !firstRecords->empty(); }
     Iterator find(const l_VYRDialog* child);
     void addToIndex(Iterator record);
     void reindex(const l_VYRDialog* child);
@@ -177,7 +178,8 @@ private:
     const int spacing;
 
     Records records;
-    std::unordered_map<const l_VYRDialog*, Iterator> firstRecords; ///< Empty while the line is short.
+    /// Null, or empty, while the line is short: most lines are, and keep no table.
+    std::unique_ptr<std::unordered_map<const l_VYRDialog*, Iterator>> firstRecords;
     Alignment currentAlignment = Alignment::TopOrLeft;
     int currentOffset = 0;
 

@@ -7,7 +7,6 @@
 #include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace x11 {
 
@@ -170,14 +169,18 @@ private:
         return adapt<Data>([=](Widget widget, Data* data, Rest... rest) { (object->*member)(widget, data, rest...); });
     }
 
-    static constexpr std::size_t initialCapacity = 8;
+    static constexpr std::uint32_t noSlot = ~std::uint32_t{0};
+    static constexpr std::uint32_t firstPruning = 8;
 
     Id addCallback(Widget widget, const char* callback, Handler handler);
     Id addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler);
     Id addProtocol(Widget shell, const char* protocol, Handler handler);
     Id remember(Binding&& binding);
 
-    std::vector<Id> ids;
+    // This object's bindings are chained through their slots, newest first: an object needs no list of its own.
+    std::uint32_t first = noSlot;
+    std::uint32_t count = 0;
+    std::uint32_t pruneAt = firstPruning;
 };
 
 } // namespace x11

@@ -161,8 +161,13 @@ void l_VYRDlgControl::allowDragStart(Widget source)
 {
     // A "<Btn1Motion>" translation would never fire on a button: Xt drops motion while it waits for the rest of one of
     // Motif's click sequences.
-    bindings.onEvent(source, Button1MotionMask, this, &l_VYRDlgControl::Motion);
-    bindings.onEvent(source, ButtonPressMask, [this](XEvent* press) { dragGesture.begin(press->xbutton); });
+    // One handler for both kinds, since the two never see the same event and a window of many buttons pays for each.
+    bindings.onEvent(source, ButtonPressMask | Button1MotionMask, [this](XEvent* event) {
+        if (event->type == ButtonPress)
+            dragGesture.begin(event->xbutton);
+        else
+            Motion(event);
+    });
 }
 
 void l_VYRDlgControl::MotionCB(Widget source, XEvent* event, String*, Cardinal*)

@@ -12,24 +12,30 @@
 
 namespace {
 
-/// Every living letter, with the letters that may point to it as their father or original father. Never destroyed,
-/// because letters may die during exit.
+using Followers = std::unordered_set<l_VYRDialog*>;
+
+/// Every living letter, with the letters that may point to it as their father or original father: null for a letter
+/// that none has followed yet, which is most. Never destroyed, because letters may die during exit.
 auto& livingLetters()
 {
-    static auto& letters = *new std::unordered_map<const l_VYRDialog*, std::unordered_set<l_VYRDialog*>>;
+    static auto& letters = *new std::unordered_map<const l_VYRDialog*, std::unique_ptr<Followers>>;
     return letters;
 }
 
 void follow(const l_VYRDialog* father, l_VYRDialog* follower)
 {
-    if (father)
-        livingLetters().at(father).insert(follower);
+    if (!father)
+        return;
+    std::unique_ptr<Followers>& followers = livingLetters().at(father);
+    if (!followers)
+        followers = std::make_unique<Followers>();
+    followers->insert(follower);
 }
 
 void stopFollowing(const l_VYRDialog* father, l_VYRDialog* follower)
 {
-    if (const auto found = livingLetters().find(father); found != livingLetters().end())
-        found->second.erase(follower);
+    if (const auto found = livingLetters().find(father); found != livingLetters().end() && found->second)
+        found->second->erase(follower);
 }
 
 bool isValidName(const std::string& name)
@@ -103,7 +109,9 @@ void l_VYRDialog::leaveLivingLetters()
     stopFollowing(father, this);
     stopFollowing(originalFather, this);
     const auto node = livingLetters().extract(this);
-    for (l_VYRDialog* follower : node.mapped()) {
+    if (!node || !node.mapped())
+        return;
+    for (l_VYRDialog* follower : *node.mapped()) {
         if (!isLiving(follower))
             continue;
         if (follower->father == this)

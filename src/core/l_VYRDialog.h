@@ -299,7 +299,7 @@ public:
     /// Has the subtree load its resources anew.
     void deleteResources();
 
-    void SetResourceID(const VYRString& id) { resourceId = id; }
+    void SetResourceID(const VYRString& id) { resourceId = std::make_unique<VYRString>(id); }
     const VYRString& GetResourceID() const { return resourceId ? *resourceId : name; }
     void AddResourcePath(const VYRMsgCatalog& catalog, const VYRString& path);
     void AddResourcePath(const VYRRscCatalog& catalog, const VYRString& path);
@@ -560,6 +560,8 @@ public:
         /// An empty name stands for no icon.
         IconSet<VYRString> names;
         std::optional<IconRecord> record;
+        /// Those of iconPixmaps that were made from the icon record.
+        std::vector<x11::OwnedPixmap> madePixmaps;
     };
     const IconSource& iconSource() const { return ownIconSource ? *ownIconSource : noIconSource(); }
     const IconSet<VYRString>& iconNames() const { return iconSource().names; }
@@ -638,12 +640,11 @@ private:
     static inline std::uint32_t lastSerial = 0;
 
     VYRDialog* envelope;
-    std::optional<VYRString> resourceId;
+    /// Few letters are given one: the others answer their name.
+    std::unique_ptr<VYRString> resourceId;
     std::shared_ptr<Catalogs> catalogs;
     std::unique_ptr<HelpTexts> ownHelpTexts;
     std::unique_ptr<IconSource> ownIconSource;
-    /// Those of iconPixmaps that were made from the icon record.
-    std::vector<x11::OwnedPixmap> ownIconPixmaps;
 
     int numChild = 0;
     /// Removing a child only notes that the others need new numbers, so that removing many stays cheap.

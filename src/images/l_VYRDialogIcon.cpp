@@ -165,7 +165,7 @@ void l_VYRDialog::loadIcon(Widget target)
 
     iconPixmaps = loader.pixmaps;
     show(iconPixmaps, target, isFlat(*this));
-    ownIconPixmaps = std::move(loader.made); // Only now has the widget let go of the old ones.
+    editIconSource().madePixmaps = std::move(loader.made); // Only now has the widget let go of the old ones.
     fitToIcon(*this, target, loader.size);
 
     // An icon box shows the pixmaps of its selected member.

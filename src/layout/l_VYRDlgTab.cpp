@@ -35,10 +35,10 @@ l_VYRDlgTab::~l_VYRDlgTab() = default;
 
 l_VYRDlgTab::Iterator l_VYRDlgTab::find(const l_VYRDialog* child)
 {
-    if (firstRecords.empty())
+    if (!indexed())
         return std::ranges::find(records, child, &ComponentInfo::child);
-    const auto found = firstRecords.find(child);
-    return found == firstRecords.end() ? records.end() : found->second;
+    const auto found = firstRecords->find(child);
+    return found == firstRecords->end() ? records.end() : found->second;
 }
 
 int l_VYRDlgTab::isMember(const l_VYRDialog* child)
@@ -48,20 +48,23 @@ int l_VYRDlgTab::isMember(const l_VYRDialog* child)
 
 void l_VYRDlgTab::addToIndex(Iterator record)
 {
-    if (!firstRecords.empty())
-        firstRecords.try_emplace(record->child, record);
-    else if (records.size() > longestUnindexed)
+    if (indexed()) {
+        firstRecords->try_emplace(record->child, record);
+    } else if (records.size() > longestUnindexed) {
+        if (!firstRecords)
+            firstRecords = std::make_unique<std::unordered_map<const l_VYRDialog*, Iterator>>();
         for (record = records.begin(); record != records.end(); ++record)
-            firstRecords.try_emplace(record->child, record);
+            firstRecords->try_emplace(record->child, record);
+    }
 }
 
 /// After records were moved or removed. Only a line that holds some child twice has to be searched.
 void l_VYRDlgTab::reindex(const l_VYRDialog* child)
 {
-    if (firstRecords.empty() || records.size() == firstRecords.size())
+    if (!indexed() || records.size() == firstRecords->size())
         return;
     if (const auto first = std::ranges::find(records, child, &ComponentInfo::child); first != records.end())
-        firstRecords[child] = first;
+        (*firstRecords)[child] = first;
 }
 
 void l_VYRDlgTab::add(l_VYRDialog* child, Alignment alignment, int offset)
@@ -95,7 +98,8 @@ void l_VYRDlgTab::erase(l_VYRDialog* child, Alignment)
     if (!child)
         return;
     if (const Iterator record = find(child); record != records.end()) {
-        firstRecords.erase(child);
+        if (firstRecords)
+            firstRecords->erase(child);
         records.erase(record);
         reindex(child);
     } else {
@@ -118,7 +122,8 @@ void l_VYRDlgTab::replace(l_VYRDialog* newChild, l_VYRDialog* oldChild)
     if (record == records.end())
         return traceAbsent(*oldChild);
 
-    firstRecords.erase(oldChild);
+    if (firstRecords)
+        firstRecords->erase(oldChild);
     *record = {.child = newChild, .alignment = record->alignment, .offset = record->offset};
     addToIndex(record);
     reindex(newChild);

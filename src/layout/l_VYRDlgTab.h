@@ -3,6 +3,7 @@
 #include "VYRString.h"
 #include "layout/Axis.h"
 #include "layout/ComponentInfo.h"
+#include "layout/PooledAllocator.h"
 
 #include <list>
 #include <memory>
@@ -19,7 +20,8 @@ class l_VYRDlgLayoutManager;
 /// right or bottom edge). Finding, inserting and erasing a child take constant time.
 class l_VYRDlgTab {
 public:
-    using Records = std::list<ComponentInfo>;
+    /// A grid holds four records for each child: pooled, they cost no allocation each.
+    using Records = std::list<ComponentInfo, PooledAllocator<ComponentInfo>>;
 
     /// Lines are made by their manager's GetTab.
     l_VYRDlgTab(int number, l_VYRDlgLayoutManager* manager, Orientation orientation);
@@ -134,6 +136,7 @@ private:
     using Iterator = Records::iterator;
     enum class Pass { First, Second };
 
+    bool indexed() const { return firstRecords && !firstRecords->empty(); }
     Iterator find(const l_VYRDialog* child);
     void addToIndex(Iterator record);
     void reindex(const l_VYRDialog* child);
@@ -175,7 +178,8 @@ private:
     const int spacing;
 
     Records records;
-    std::unordered_map<const l_VYRDialog*, Iterator> firstRecords; ///< Empty while the line is short.
+    /// Null, or empty, while the line is short: most lines are, and keep no table.
+    std::unique_ptr<std::unordered_map<const l_VYRDialog*, Iterator>> firstRecords;
     Alignment currentAlignment = Alignment::TopOrLeft;
     int currentOffset = 0;
 

@@ -23,9 +23,12 @@ struct Bindings::Binding {
         const char* callback = nullptr;
         Atom protocol;
     };
-    /// Counts the uses of the slot, so that the id of a binding that is gone never reaches its successor.
-    std::uint32_t generation = 1;
-    Kind kind = Kind::Free;
+    /// The slot of the owner's binding made before this one.
+    std::uint32_t next = ~std::uint32_t{0};
+    /// Counts the uses of the slot, so that the id of a binding that is gone never reaches its successor. It wraps
+    /// after sixteen million uses of one slot, and skips 0.
+    std::uint32_t generation : 24 = 1;
+    Kind kind : 8 = Kind::Free;
 };
 
 namespace {
@@ -45,7 +48,16 @@ public:
         if (slot >= count)
             return nullptr;
         Binding& binding = at(slot);
-        return binding.kind != Binding::Kind::Free && binding.generation == id >> 32 ? &binding : nullptr;
+        return binding.kind != Binding::Kind::Free && static_cast<Bindings::Id>(binding.generation) == id >> 32
+                   ? &binding
+                   : nullptr;
+    }
+
+    /// The slot must hold a binding.
+    Binding& inSlot(std::uint32_t slot) { return at(slot); }
+    static Bindings::Id idOf(const Binding& binding, std::uint32_t slot)
+    {
+        return static_cast<Bindings::Id>(binding.generation) << 32 | slot;
     }
 
     Bindings::Id add(Binding&& made)
@@ -62,7 +74,7 @@ public:
         Binding& binding = at(slot);
         made.generation = binding.generation;
         binding = std::move(made);
-        return Bindings::Id{binding.generation} << 32 | slot;
+        return idOf(binding, slot);
     }
 
     /// The binding must no longer be running: its function is destroyed here.
@@ -173,6 +185,7 @@ void release(Bindings::Id id)
     binding->kind = Binding::Kind::Free;
     if (++binding->generation == 0)
         binding->generation = 1;
+    binding->next = ~std::uint32_t{0};
     if (running().depth > 0)
         running().released.push_back(id);
     else
@@ -214,35 +227,59 @@ Bindings::Id Bindings::remember(Binding&& binding)
 {
     // An object that rebuilds its widgets again and again must not collect the bindings of the dead ones. Most objects
     // bind a few functions only, and need not look for them.
-    if (ids.empty())
-        ids.reserve(initialCapacity);
-    else if (ids.size() == ids.capacity())
+    if (count >= pruneAt) {
         removeFrom(nullptr);
-
-    return ids.emplace_back(table().add(std::move(binding)));
+        if (count >= pruneAt)
+            pruneAt *= 2;
+    }
+    binding.next = first;
+    const Id id = table().add(std::move(binding));
+    first = static_cast<std::uint32_t>(id);
+    ++count;
+    return id;
 }
 
 void Bindings::remove(Id id)
 {
-    if (id && std::erase(ids, id))
-        release(id);
+    if (!id || !table().find(id))
+        return;
+    for (std::uint32_t* link = &first; *link != noSlot; link = &table().inSlot(*link).next) {
+        if (*link == static_cast<std::uint32_t>(id)) {
+            *link = table().inSlot(*link).next;
+            --count;
+            release(id);
+            return;
+        }
+    }
 }
 
 void Bindings::removeFrom(Widget widget)
 {
-    std::erase_if(ids, [widget](Id id) {
-        if (const Binding* binding = table().find(id); binding && binding->widget != widget)
-            return false;
-        release(id);
-        return true;
-    });
+    std::uint32_t* link = &first;
+    while (*link != noSlot) {
+        const std::uint32_t slot = *link;
+        Binding& binding = table().inSlot(slot);
+        if (binding.widget != widget) {
+            link = &binding.next;
+            continue;
+        }
+        *link = binding.next;
+        --count;
+        release(Table::idOf(binding, slot));
+    }
 }
 
 void Bindings::clear()
 {
-    for (const Id id : ids)
+    // Released bindings leave the chain first: what their functions do when destroyed cannot reach it.
+    std::uint32_t slot = std::exchange(first, noSlot);
+    count = 0;
+    while (slot != noSlot) {
+        const Binding& binding = table().inSlot(slot);
+        const Id id = Table::idOf(binding, slot);
+        slot = binding.next;
         release(id);
-    ids.clear();
+    }
 }
 
 } // namespace x11

@@ -7,7 +7,6 @@
 #include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace x11 {
 
@@ -83,15 +82,19 @@ public:
             if constexpr (sizeof(Function) <= sizeof(storage) && alignof(Function) <= alignof(void*) &&
                           std::is_trivially_copyable_v<Function>) {
                 ::new (static_cast<void*>(storage)) Function(std::move(function));
-                call = [](void* place, Widget widget, void* data, Boolean* go) {
-                    (*std::launder(static_cast<Function*>(place)))(widget, data, go);
+                work = [](Work what, void* place, Widget widget, void* data, Boolean* go) {
+                    if (what == Work::Call)
+                        (*std::launder(static_cast<Function*>(place)))(widget, data, go);
                 };
             } else {
                 ::new (static_cast<void*>(storage)) Function*(new Function(std::move(function)));
-                call = [](void* place, Widget widget, void* data, Boolean* go) {
-                    (**std::launder(static_cast<Function**>(place)))(widget, data, go);
+                work = [](Work what, void* place, Widget widget, void* data, Boolean* go) {
+                    Function* const held = *std::launder(static_cast<Function**>(place));
+                    if (what == Work::Call)
+                        (*held)(widget, data, go);
+                    else
+                        delete held;
                 };
-                destroy = [](void* place) { delete *std::launder(static_cast<Function**>(place)); };
             }
         }
         Handler(Handler&& other) noexcept { take(other); }
@@ -107,29 +110,28 @@ public:
 
         void operator()(Widget widget, void* data, Boolean* continueDispatch)
         {
-            call(storage, widget, data, continueDispatch);
+            work(Work::Call, storage, widget, data, continueDispatch);
         }
 
     private:
+        /// One function both calls and destroys what is held, which keeps a binding to a single word beside it.
+        enum class Work : unsigned char { Call, Destroy };
+
         void take(Handler& other)
         {
             std::memcpy(storage, other.storage, sizeof storage);
-            call = std::exchange(other.call, nullptr);
-            destroy = std::exchange(other.destroy, nullptr);
+            work = std::exchange(other.work, nullptr);
         }
         void reset()
         {
-            if (destroy)
-                std::exchange(destroy, nullptr)(storage);
-            call = nullptr;
+            if (work)
+                std::exchange(work, nullptr)(Work::Destroy, storage, nullptr, nullptr, nullptr);
         }
 
         alignas(void*) unsigned char storage[3 * sizeof(void*)];
-        void (*call)(void* place, Widget, void* data, Boolean* continueDispatch) = nullptr;
-        void (*destroy)(void* place) = nullptr;
+        void (*work)(Work what, void* place, Widget, void* data, Boolean* continueDispatch) = nullptr;
     };
 
-    /// What Xt is given for one id; only the bindings themselves look into it.
     struct Binding;
 
 private:
@@ -167,14 +169,18 @@ private:
         return adapt<Data>([=](Widget widget, Data* data, Rest... rest) { (object->*member)(widget, data, rest...); });
     }
 
-    static constexpr std::size_t initialCapacity = 8;
+    static constexpr std::uint32_t noSlot = ~std::uint32_t{0};
+    static constexpr std::uint32_t firstPruning = 8;
 
     Id addCallback(Widget widget, const char* callback, Handler handler);
     Id addHandler(Widget widget, EventMask mask, EventOptions options, Handler handler);
     Id addProtocol(Widget shell, const char* protocol, Handler handler);
     Id remember(Binding&& binding);
 
-    std::vector<Id> ids;
+    // This object's bindings are chained through their slots, newest first: an object needs no list of its own.
+    std::uint32_t first = noSlot;
+    std::uint32_t count = 0;
+    std::uint32_t pruneAt = firstPruning;
 };
 
 } // namespace x11

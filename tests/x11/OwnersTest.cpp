@@ -5,6 +5,9 @@
 #include "x11/Timer.h"
 #include "x11/WidgetRef.h"
 
+#include <map>
+#include <string>
+
 using namespace std::chrono_literals;
 
 TEST_F(PlainMotif, ACallbackMayDeleteListenersAndItsWidget)
@@ -49,4 +52,34 @@ TEST_F(PlainMotif, OwnersGiveBackWhatTheyHold)
     }
     EXPECT_EQ(rig::serverResourceCount(display), before);
     EXPECT_EQ(x11::textOf(x11::String("één\n\ntwo\t2")), "één\n\ntwo\t2");
+}
+
+TEST_F(PlainMotif, AnOwnerTakesOffExactlyItsOwnBindings)
+{
+    std::map<std::string, int> calls;
+    const auto counter = [&calls](const char* name) { return [&calls, name] { ++calls[name]; }; };
+    x11::Bindings other;
+    const x11::Bindings::Id foreign = other.onCallback(button, XmNactivateCallback, counter("other"));
+    bindings.onCallback(button, XmNactivateCallback, counter("first"));
+    const x11::Bindings::Id middle = bindings.onCallback(button, XmNactivateCallback, counter("middle"));
+    bindings.onCallback(button, XmNactivateCallback, counter("last"));
+    // Enough on another widget to make the owner look for dead ones more than once.
+    for (int i = 0; i < 20; ++i)
+        bindings.onCallback(field, XmNactivateCallback, counter("field"));
+
+    bindings.remove(foreign);
+    bindings.remove(middle);
+    bindings.remove(middle);
+    user.click(button);
+    EXPECT_EQ(calls, (std::map<std::string, int>{{"first", 1}, {"last", 1}, {"other", 1}}));
+
+    bindings.removeFrom(field);
+    bindings.onCallback(button, XmNactivateCallback, counter("late"));
+    user.click(button);
+    EXPECT_EQ(calls, (std::map<std::string, int>{{"first", 2}, {"last", 2}, {"late", 1}, {"other", 2}}));
+    EXPECT_EQ(XtHasCallbacks(field, XmNactivateCallback), XtCallbackHasNone);
+
+    bindings.clear();
+    user.click(button);
+    EXPECT_EQ(calls, (std::map<std::string, int>{{"first", 2}, {"last", 2}, {"late", 1}, {"other", 3}}));
 }

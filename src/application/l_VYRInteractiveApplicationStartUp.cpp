@@ -11,6 +11,7 @@
 #include "core/l_VYRDialog.h"
 #include "core/l_VYRDlgStatic.h"
 #include "core/l_VYRDlgXResources.h"
+#include "x11/ArrowTimers.h"
 #include "x11/Loop.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
@@ -154,6 +155,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     parkPointerForReplay(display);
     internAtoms(display);
     x11::followTransfers(display);
+    x11::keepOneArrowTimer(display);
     // The toolkit runs drags itself. It still receives Motif's, for the files dropped on a document.
     x11::set(XmGetXmDisplay(display), XmNdragInitiatorProtocolStyle, XmDRAG_NONE);
     InitLook();

@@ -2,6 +2,7 @@
 
 #include "core/WidgetToDestroy.h"
 #include "x11/Geometry.h"
+#include "x11/Loop.h"
 #include "x11/Resources.h"
 #include "x11/Widgets.h"
 
@@ -81,7 +82,9 @@ void l_VYRDlgMenu::TearOffDeactivated()
         XtSetKeyboardFocus(shell, nullptr);
 }
 
-/// As the window manager would: Motif can put a pane back into its own shell only while an event is being dispatched.
+/// As the window manager would: Motif can put a pane back into its own shell only while an event is being dispatched,
+/// for it destroys the tear-off shell on the way. Within a dispatch that is already running, say of a click on an entry
+/// of this very pane, a dispatch of its own would free the shell before Motif is done with that click.
 void l_VYRDlgMenu::dismissTearOff()
 {
     if (!tearOffShell)
@@ -94,7 +97,10 @@ void l_VYRDlgMenu::dismissTearOff()
     close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     close.xclient.format = 32;
     close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XtDispatchEvent(&close);
+    if (x11::isDispatching(tearOffShell))
+        XtDispatchEventToWidget(tearOffShell, &close);
+    else
+        XtDispatchEvent(&close);
 }
 
 void l_VYRDlgMenu::fitTearOffShell()

@@ -1,9 +1,17 @@
 #include "x11/Loop.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/StringDefs.h>
+
 namespace x11 {
 namespace {
 
 XtAppContext current = nullptr;
+
+void noteDestroyed(Widget, XtPointer destroyed, XtPointer)
+{
+    *static_cast<bool*>(destroyed) = true;
+}
 
 } // namespace
 
@@ -43,6 +51,21 @@ void dispatchPendingEvents()
 {
     while (current && (XtAppPending(current) & XtIMXEvent))
         XtAppProcessEvent(current, XtIMXEvent);
+}
+
+/// Xt keeps the state of its dispatch to itself, but shows it in how it destroys: a probe that goes at once tells.
+bool isDispatching(Widget anyWidget)
+{
+    Widget root = anyWidget;
+    while (XtParent(root))
+        root = XtParent(root);
+    bool destroyed = false;
+    const Widget probe = XtCreateWidget("dispatchProbe", objectClass, root, nullptr, 0);
+    XtAddCallback(probe, XtNdestroyCallback, noteDestroyed, &destroyed);
+    XtDestroyWidget(probe);
+    if (!destroyed)
+        XtRemoveCallback(probe, XtNdestroyCallback, noteDestroyed, &destroyed);
+    return !destroyed;
 }
 
 } // namespace x11

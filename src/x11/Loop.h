@@ -18,6 +18,10 @@ void runUntil(const std::function<bool()>& done);
 /// Does nothing for a widget without a window.
 void wakeLoop(Widget widget, const char* atomName);
 
+/// Whether an event is being dispatched. Xt then destroys a widget only once the dispatch that was running when
+/// XtDestroyWidget was called is over; otherwise at once. The widget may be any of the display's.
+bool isDispatching(Widget anyWidget);
+
 /// Dispatches the X events that have already arrived; never waits.
 void dispatchPendingEvents();
 

@@ -189,6 +189,25 @@ TEST_F(Tabs, ArrowsScrollToTheLastOfManyPages)
     EXPECT_FALSE(XtIsSensitive(part("left")));
 }
 
+// Each activation from the keyboard starts a short timer in the arrow, to draw it released, which must not outlive it.
+TEST_F(Tabs, AnArrowActivatedTwiceFromTheKeyboardLeavesNoTimerBehind)
+{
+    Names names;
+    for (int number = 1; number <= 15; ++number)
+        names.push_back("Case" + std::to_string(number));
+    openWith(names);
+    const Widget right = part("right");
+    user.click(right);
+    ASSERT_EQ(XmGetFocusWidget(right), right);
+    const Area view = areaOf(part("_clippingWindow"));
+    user.key("space");
+    user.key("space");
+    EXPECT_FALSE(view.contains(areaOf(tab("Case3"))));
+
+    delete window;
+    user.pause(std::chrono::milliseconds(300));
+}
+
 TEST_F(Tabs, PagesComeAndGoWhileShown)
 {
     openWith({"One", "Two"});

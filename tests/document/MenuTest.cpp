@@ -245,6 +245,21 @@ TEST_F(Menu, IsTornOffByDraggingItsControl)
     settle();
 }
 
+TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
+{
+    auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+    auto& item = entry<VYRDlgCheckItem>(*menu, "Stresses");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    ASSERT_EQ(linesOf(*menu), Names{"Stresses"});
+    const x11::WidgetRef shell = shellOf(paneOf(*menu));
+
+    on(item, item.GetChkIModifyNotification(), [&] { delete std::exchange(window, nullptr); });
+    user.click(item);
+    EXPECT_FALSE(shell);
+}
+
 TEST_F(Menu, ShowsIconsAndColumns)
 {
     installIcon("Red", 0xff0000, 22);

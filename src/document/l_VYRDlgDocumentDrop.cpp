@@ -4,9 +4,13 @@
 #include "VYRDlgNotifications.h"
 #include "x11/Memory.h"
 #include "x11/Resources.h"
+#include "x11/Transfers.h"
+#include "x11/WidgetRef.h"
 
 #include <X11/Xatom.h>
 #include <Xm/DragDrop.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,14 @@ void DropTransferCallback(Widget, XtPointer closure, Atom*, Atom* type, XtPointe
         static_cast<l_VYRDlgDocument*>(letter)->TransferProc(*type, {bytes.get(), *length});
 }
 
+/// Motif destroys its transfer object once the last answer is in or the time for it is up.
+void DropTransferOver(Widget, XtPointer closure, XtPointer)
+{
+    const std::unique_ptr<x11::WidgetRef> site(static_cast<x11::WidgetRef*>(closure));
+    if (*site)
+        x11::answered(*site);
+}
+
 void DocumentDropProc(Widget site, XtPointer, XtPointer call)
 {
     if (!call)
@@ -32,7 +44,14 @@ void DocumentDropProc(Widget site, XtPointer, XtPointer call)
     XmDropTransferEntryRec transfers[] = {{document, atomNamed("COMPOUND_TEXT")}, {document, atomNamed("FILE_NAME")}};
     const x11::Args args(XmNdropTransfers, transfers, XmNnumDropTransfers, std::size(transfers), XmNtransferProc,
                          &DropTransferCallback);
-    XmDropTransferStart(static_cast<XmDropProcCallbackStruct*>(call)->dragContext, args.data(), args.size());
+    const Widget transfer =
+        XmDropTransferStart(static_cast<XmDropProcCallbackStruct*>(call)->dragContext, args.data(), args.size());
+    // Xt calls the window back with the answer, or without one when the source is too slow, even if it has been
+    // destroyed by then: a document deleted meanwhile stays, hidden, until the transfer is over.
+    if (transfer) {
+        x11::awaitAnswer(site);
+        XtAddCallback(transfer, XmNdestroyCallback, DropTransferOver, new x11::WidgetRef(site));
+    }
 }
 
 } // namespace

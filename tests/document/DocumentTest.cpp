@@ -15,18 +15,27 @@
 #include <Xm/DragDrop.h>
 #include <Xm/DrawingA.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace rig;
+using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
 namespace {
 
-/// Another program, from whose window a text can be dragged.
-void runDragSource(const char* text)
+/// Another program, from whose window a text can be dragged. Given a file, it answers once that file exists.
+void runDragSource(const char* text, const char* answerWhenMade = nullptr)
 {
     static const char* offered;
+    static const char* release;
     offered = text;
+    release = answerWhenMade;
     XtAppContext context = nullptr;
     int argc = 0;
     const Widget shell = XtVaAppInitialize(&context, "Source", nullptr, 0, &argc, nullptr, nullptr, XmNx, 800, XmNy,
@@ -41,6 +50,10 @@ void runDragSource(const char* text)
                                                   unsigned long* length, int* format) -> Boolean {
             if (*wanted != target)
                 return False;
+            std::puts("asked");
+            std::fflush(stdout);
+            while (release && !std::filesystem::exists(release))
+                std::this_thread::sleep_for(10ms);
             *type = target;
             *value = XtNewString(offered);
             *length = std::strlen(offered);
@@ -311,6 +324,32 @@ TEST_F(Document, TakesFilesDroppedFromAnotherProgramAndReplaysThem)
         check();
     });
     EXPECT_SUCCEEDS(replay(build, check));
+}
+
+// Xt calls the window that asked for a drop's data back when the answer comes, or when the source was too slow, even if
+// the window has been destroyed by then.
+TEST_F(Document, DeletedWhileADropIsOnItsWayGoesOnceTheTransferIsOver)
+{
+    startDesktop();
+    static const std::string release = std::filesystem::temp_directory_path() / ("answer-" + std::to_string(getpid()));
+    std::filesystem::remove(release);
+    const Process source([] { runDragSource("/tmp/a.stp ", release.c_str()); });
+    tolerate("Receiving motion events without an active drag context");
+    show(document());
+    const x11::WidgetRef shell(shellOf(view));
+    ASSERT_TRUE(eventually([&] { return source.output().find("ready") != std::string::npos; }));
+    user.drag(Point{850, 170}, view);
+    ASSERT_TRUE(eventually([&] { return source.output().find("asked") != std::string::npos; }));
+    delete window;
+    window = nullptr;
+    view = nullptr;
+    settle();
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(isShown(shell.get()));
+
+    std::ofstream{release};
+    EXPECT_TRUE(eventually([&] { return !shell; }));
+    std::filesystem::remove(release);
 }
 
 TEST_F(Document, CutsDroppedValuesWithinTheirLength)

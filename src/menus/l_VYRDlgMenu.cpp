@@ -82,10 +82,15 @@ void l_VYRDlgMenu::TearOffDeactivated()
 }
 
 /// As the window manager would: Motif can put a pane back into its own shell only while an event is being dispatched.
+/// Motif then destroys the torn-off shell, and Xt would free it as soon as that inner dispatch ends, while the click on
+/// one of the pane's items that led here may still be on its way through Motif. Xt holds a shell back to the dispatch
+/// of a descendant that went before it, so a stand-in child goes first: the shell then lives until the outer dispatch
+/// ends. With no outer dispatch the stand-in goes at once, and the shell when the inner dispatch ends.
 void l_VYRDlgMenu::dismissTearOff()
 {
     if (!tearOffShell)
         return;
+    XtDestroyWidget(XtCreateWidget("standIn", coreWidgetClass, tearOffShell, nullptr, 0));
     Display* display = XtDisplay(tearOffShell.get());
     XEvent close{};
     close.xclient.type = ClientMessage;

@@ -225,6 +225,28 @@ TEST_F(Menu, TornOffGrowsAndGoesWithItsLetter)
     EXPECT_FALSE(shell);
 }
 
+/// Motif is still handling the click on the item when its notification deletes the menu, and reads the torn-off shell
+/// after that: the shell must outlive the click.
+TEST_F(Menu, TornOffOutlivesTheClickOfAnItemThatDeletesIt)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    auto& item = entry(*menu, "Zoom out");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    const x11::WidgetRef shell = shellOf(paneOf(*menu));
+    ASSERT_FALSE(XmIsMenuShell(shell.get()));
+    bool shellLeftAmidTheClick = true;
+    on(item, item.GetMenuIActivateNotification(), [&] {
+        delete menu;
+        shellLeftAmidTheClick = !shell;
+    });
+    user.click(item);
+    settle();
+    EXPECT_FALSE(shellLeftAmidTheClick);
+    EXPECT_FALSE(shell);
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

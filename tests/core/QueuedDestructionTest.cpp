@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 
+#include "VYRDlgLabel.h"
 #include "core/WidgetToDestroy.h"
 #include "x11/Widgets.h"
 
@@ -11,6 +12,7 @@
 #include <Xm/LabelG.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -168,6 +170,37 @@ TEST_F(QueuedDestruction, FormChildrenAttachedToThoseThatGoEndWhereTheyWouldWith
     const auto queued = layOut(true);
     EXPECT_EQ(queued.size(), 3);
     EXPECT_EQ(queued, layOut(false));
+}
+
+TEST_F(QueuedDestruction, AClickThatDeletesMostLabelsLeavesTheOthersWhereTheyWere)
+{
+    auto* window = new VYRDlgDialog(&application(), "labels", VYRDlgNoButtons | VYRDlgGridLayout);
+    auto* clear = new VYRDlgPushButton(window, "Clear");
+    clear->SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints().justification);
+    std::vector<VYRDlgLabel*> labels;
+    for (short i = 0; i < 120; ++i) {
+        labels.push_back(new VYRDlgLabel(window, ("label " + std::to_string(i)).c_str()));
+        labels.back()->SetGridConstraints(static_cast<short>(1 + i / 6), i % 6, 1, 1, 10);
+    }
+    showAside(*window);
+    std::map<VYRDlgLabel*, rig::Area> kept;
+    for (std::size_t i = 0; i < labels.size(); i += 6)
+        kept.emplace(labels[i], rig::areaOf(labels[i]));
+    onClick(clear, [&] {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (i % 6 != 0)
+                delete labels[i];
+    });
+
+    screenshot("core-labels-before-most-are-deleted");
+    user.click(clear);
+    screenshot("core-most-labels-deleted");
+    for (const auto& [label, area] : kept) {
+        EXPECT_TRUE(rig::isShown(label));
+        EXPECT_EQ(rig::areaOf(label), area);
+    }
+    EXPECT_EQ(rig::findLabelled(window, "label 1"), nullptr);
+    EXPECT_EQ(x11::childrenOf(XtParent(rig::Thing(labels[0]).widget)).size(), 1 + kept.size());
 }
 
 } // namespace

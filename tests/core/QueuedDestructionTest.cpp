@@ -144,6 +144,20 @@ TEST_F(QueuedDestruction, ACallbackMayDestroyASiblingAndMakeAChild)
     EXPECT_EQ(namesOfChildren(), (Names{"c0", "new"}));
 }
 
+TEST_F(QueuedDestruction, ACallbackMayDestroyTheRestOfTheQueueItself)
+{
+    showParent(xmDrawingAreaWidgetClass, 6);
+    const auto removals = removalsOf(xmDrawingAreaWidgetClass);
+    whenDestroyed = [&](Widget widget) {
+        if (std::string(XtName(widget)) == "c1")
+            destroyQueuedWidgets();
+    };
+    queue({child(1), child(2), child(5), child(3)});
+    EXPECT_EQ(destroyed, (Names{"c1", "c2", "c5", "c3"}));
+    EXPECT_EQ(namesOfChildren(), (Names{"c0", "c4"}));
+    EXPECT_EQ(removalsOf(xmDrawingAreaWidgetClass), removals);
+}
+
 TEST_F(QueuedDestruction, FormChildrenAttachedToThoseThatGoEndWhereTheyWouldWithoutTheQueue)
 {
     const auto layOut = [&](bool queued) {

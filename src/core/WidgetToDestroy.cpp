@@ -2,13 +2,20 @@
 
 #include "core/WidgetToPark.h"
 #include "x11/Leaving.h"
+#include "x11/RemovalFromTheEnd.h"
+#include "x11/Transfers.h"
 #include "x11/Unmapped.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <X11/StringDefs.h>
+#include <Xm/BulletinB.h>
+#include <Xm/DrawingA.h>
 
+#include <algorithm>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 l_VYRDlgList WidgetToDestroy;
@@ -48,6 +55,44 @@ std::list<x11::Unmapped> unmanageQueuedSiblings()
     return hiddenParents;
 }
 
+/// What the loop below destroys itself: the widgets that do not go with a queued ancestor.
+bool goesOnItsOwn(Widget widget)
+{
+    return x11::isLive(widget) && !awaitsDestruction(XtParent(widget));
+}
+
+/// Managers that keep no order, position or attachment of their own for their children.
+bool ignoresTheOrderOfChildren(Widget parent)
+{
+    return XtClass(parent) == xmDrawingAreaWidgetClass || XtClass(parent) == xmBulletinBoardWidgetClass;
+}
+
+/// Each child that leaves costs its parent a search and a shift of those that follow. Gathered at the end of the list,
+/// the last to go first, each is found at once and leaves nothing to shift. The parent keeps all its children and the
+/// others keep their order; only the order of those that leave changes, and they are all unmanaged by now.
+void lineUpToLeave(Widget parent, const std::vector<Widget>& leaving, x11::RemovalFromTheEnd& removal)
+{
+    const std::unordered_set<Widget> isLeaving(leaving.begin(), leaving.end());
+    const std::span<Widget> children = x11::childrenOf(parent);
+    const auto end = std::stable_partition(children.begin(), children.end(),
+                                           [&](Widget child) { return !isLeaving.contains(child); });
+    if (children.end() - end != static_cast<std::ptrdiff_t>(leaving.size()))
+        return;
+    std::ranges::reverse_copy(leaving, end);
+    removal.cover(XtClass(parent));
+}
+
+void lineUpQueuedSiblings(x11::RemovalFromTheEnd& removal)
+{
+    std::unordered_map<Widget, std::vector<Widget>> byParent;
+    for (const Widget widget : WidgetToDestroy.of<_WidgetRec>())
+        if (goesOnItsOwn(widget) && !XtIsShell(widget) && !XtIsManaged(widget) && !x11::receivesTransfer(widget))
+            byParent[XtParent(widget)].push_back(widget);
+    for (const auto& [parent, siblings] : byParent)
+        if (siblings.size() > 1 && ignoresTheOrderOfChildren(parent))
+            lineUpToLeave(parent, siblings, removal);
+}
+
 } // namespace
 
 void destroyWidgetLater(Widget widget)
@@ -74,13 +119,15 @@ void destroyQueuedWidgets()
 
     parkQueuedWidgets();
     const auto hiddenParents = unmanageQueuedSiblings();
+    x11::RemovalFromTheEnd removal;
+    lineUpQueuedSiblings(removal);
     // Destroy callbacks may queue more widgets, or empty the queue in their turn.
     for (int index = 0; index < WidgetToDestroy.count; ++index) {
         parkQueuedWidgets();
         const Widget widget = WidgetToDestroy.of<_WidgetRec>()[index];
         dropFromQueue(widget);
         // Children go with their parent, which saves it a new layout for each of them.
-        if (x11::isLive(widget) && !awaitsDestruction(XtParent(widget))) {
+        if (goesOnItsOwn(widget)) {
             if (XtIsWidget(widget))
                 XtSetKeyboardFocus(widget, nullptr);
             x11::destroy(widget);

@@ -127,6 +127,7 @@ TEST_F(Modality, AQuestionMayDeleteTheWindowWhoseButtonAskedIt)
     user.click(ask);
     ASSERT_TRUE(isShown(question));
     user.click(closeAsker);
+    screenshot("modal-asker-closed");
     EXPECT_TRUE(!askerShell || !isShown(askerShell.get()));
     EXPECT_EQ(answer, waiting);
 

@@ -2,7 +2,9 @@
 
 #include "core/WidgetToPark.h"
 #include "x11/Leaving.h"
+#include "x11/Loop.h"
 #include "x11/RemovalFromTheEnd.h"
+#include "x11/Timer.h"
 #include "x11/Transfers.h"
 #include "x11/Unmapped.h"
 #include "x11/WidgetRef.h"
@@ -13,6 +15,7 @@
 #include <Xm/DrawingA.h>
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,6 +96,21 @@ void lineUpQueuedSiblings(x11::RemovalFromTheEnd& removal)
             lineUpToLeave(parent, siblings, removal);
 }
 
+/// Xt frees what is destroyed inside a nested dispatch as soon as that one ends, though the outer dispatch may still be
+/// at work on it: a click whose notification waits for a modal dialog, in which the clicked button's window is deleted.
+/// The widgets leave the screen at once, and a timer destroys them, since timers run at the level of the loop that
+/// waits. Its pause keeps a loop that waits inside a nested dispatch from spinning.
+void destroyOutsideNestedDispatch()
+{
+    using namespace std::chrono_literals;
+    for (const Widget widget : WidgetToDestroy.of<_WidgetRec>())
+        if (goesOnItsOwn(widget))
+            x11::withdraw(widget);
+    static auto& retry = *new x11::Timer;
+    if (!retry.isPending())
+        retry.start(20ms, destroyQueuedWidgets);
+}
+
 } // namespace
 
 void destroyWidgetLater(Widget widget)
@@ -116,6 +134,8 @@ void destroyQueuedWidgets()
 {
     if (WidgetToDestroy.count == 0)
         return;
+    if (x11::isNestedDispatch())
+        return destroyOutsideNestedDispatch();
 
     parkQueuedWidgets();
     const auto hiddenParents = unmanageQueuedSiblings();

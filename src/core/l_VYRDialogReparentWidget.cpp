@@ -260,7 +260,9 @@ void transplant(Widget moved, Widget newParent, bool move)
 
 void l_VYRDialog::ReparentWidget(Widget moved, Widget newParent, int move)
 {
-    if (!x11::isLive(moved) || !x11::isLive(newParent) || XtParent(moved) == newParent)
+    // Xt's walks up the tree would never end once it holds a loop.
+    if (!x11::isLive(moved) || !x11::isLive(newParent) || XtParent(moved) == newParent ||
+        (move && x11::liesIn(newParent, moved)))
         return;
 
     const bool traversable = x11::get<Boolean>(moved, XmNtraversalOn);

@@ -8,6 +8,7 @@
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
+#include "x11/Widgets.h"
 
 #include <algorithm>
 #include <utility>
@@ -181,7 +182,15 @@ void l_VYRDialog::moveUnderFather()
             registerDifferUpdate();
         return;
     }
-    ReparentWidget(widget, father->GetBaseWidget(0), 1);
+    const Widget fatherWidget = father->GetBaseWidget(0);
+    // A letter taken out of the tree without a new father keeps its widget where it was, which may be inside this
+    // one's. That widget leaves first, or this one would go under its own descendant.
+    l_VYRDialog* top = father;
+    while (top->father)
+        top = top->father;
+    if (top->built && !top->IsAKindOf(Kind::Window) && x11::liesIn(fatherWidget, widget))
+        ReparentWidget(top->widget, GetApplicationWidget(), 1);
+    ReparentWidget(widget, fatherWidget, 1);
     x11::move(widget, position.x, position.y);
     markDirty(Dirty::Size);
 }

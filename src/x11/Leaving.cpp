@@ -48,15 +48,6 @@ void releaseGrab(XtDeviceRec& device, void (*ungrab)(Widget, Time), Widget leavi
     }
 }
 
-/// Off the screen, and out of its parent's layout.
-void withdraw(Widget widget)
-{
-    if (XtIsShell(widget))
-        XtPopdown(widget);
-    else if (XtIsManaged(widget))
-        XtUnmanageChild(widget);
-}
-
 void clearAncestorCache(Widget widget)
 {
     _XtClearAncestorCache(widget);
@@ -65,6 +56,14 @@ void clearAncestorCache(Widget widget)
 }
 
 } // namespace
+
+void withdraw(Widget widget)
+{
+    if (XtIsShell(widget))
+        XtPopdown(widget);
+    else if (XtIsManaged(widget))
+        XtUnmanageChild(widget);
+}
 
 void prepareToLeave(Widget leaving)
 {

@@ -3,10 +3,13 @@
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 
+#include <dlfcn.h>
+
 namespace x11 {
 namespace {
 
 XtAppContext current = nullptr;
+int dispatchDepth = 0;
 
 void noteDestroyed(Widget, XtPointer destroyed, XtPointer)
 {
@@ -68,4 +71,20 @@ bool isDispatching(Widget anyWidget)
     return !destroyed;
 }
 
+bool isNestedDispatch()
+{
+    return dispatchDepth > 1;
+}
+
 } // namespace x11
+
+// Every dispatch passes here, Xt's own loops' too, which is how the depth is known.
+extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
+{
+    using Dispatch = Boolean(XEvent*);
+    static Dispatch* const xt = reinterpret_cast<Dispatch*>(dlsym(RTLD_NEXT, "XtDispatchEvent"));
+    ++x11::dispatchDepth;
+    const Boolean dispatched = xt(event);
+    --x11::dispatchDepth;
+    return dispatched;
+}

@@ -22,6 +22,10 @@ void wakeLoop(Widget widget, const char* atomName);
 /// XtDestroyWidget was called is over; otherwise at once. The widget may be any of the display's.
 bool isDispatching(Widget anyWidget);
 
+/// Whether an event is being dispatched inside the dispatch of another, as in a local loop that a callback runs. Xt
+/// frees what is destroyed then as soon as the inner dispatch ends, while the outer one may still be at work on it.
+bool isNestedDispatch();
+
 /// Dispatches the X events that have already arrived; never waits.
 void dispatchPendingEvents();
 

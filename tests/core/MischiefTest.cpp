@@ -10,6 +10,7 @@
 #include "menus/l_VYRDlgContextualMenu.h"
 #include "x11/Focus.h"
 #include "x11/Private.h"
+#include "x11/Transfers.h"
 #include "x11/WidgetRef.h"
 
 #include <X11/Xatom.h>
@@ -167,6 +168,41 @@ TEST_F(Mischief, AnEditorDeletedWhileAPasteIsOnItsWayGoesOnceThePasteEnds)
     XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
     XCloseDisplay(other);
     EXPECT_TRUE(eventually([&] { return !widget; }));
+}
+
+// Xt keeps one record for each selection, and requests that wait for an answer point to it. A middle click into an
+// editor that never had the focus must not take the selection that it pastes, or Xt frees that record.
+TEST_F(Mischief, AMiddleClickIntoANewEditorLeavesTheSelectionWithItsOwner)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* fresh = new VYRDlgEditor(source, "fresh");
+    given->SetText("Steel");
+    fresh->SetText("Grade ");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    // The asker waits for another program, while this one takes the selection and pastes it.
+    Display* other = XOpenDisplay(DisplayString(observer()));
+    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
+    XSync(other, False);
+    user.click(asker, 2);
+    XEvent request;
+    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
+    user.click(areaOf(fresh).at(areaOf(fresh).width - 8, areaOf(fresh).height / 2), 2);
+    EXPECT_EQ(textOf(fresh), "Grade Steel");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+
+    const XSelectionRequestEvent& asked = request.xselectionrequest;
+    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
+                                  asked.time}};
+    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
+    XCloseDisplay(other);
+    // With the record freed, Xt took the answer for another's and read the record again at the time-out.
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
 }
 
 // Xt names the widget that sends its keys to a descendant in the destroy callbacks of that descendant. A control that

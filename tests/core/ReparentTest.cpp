@@ -1,9 +1,13 @@
 #include "core/CoreTest.h"
 
+#include "VYRDlgEditor.h"
+#include "VYRDlgLabel.h"
 #include "VYRDlgMotif.h"
+#include "x11/Widgets.h"
 
 #include <X11/extensions/XTest.h>
 #include <Xm/Display.h>
+#include <Xm/DragDrop.h>
 #include <Xm/Form.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
@@ -136,6 +140,34 @@ TEST_F(Reparent, AButtonWaitsForAHiddenFatherAndTakesItsSensitivity)
     EXPECT_EQ(shellOf(button), shellOf(target));
     user.click(button);
     EXPECT_EQ(sentBy(*button), Names{"PushBActivate"});
+}
+
+// A letter taken out of the tree keeps its widget where it was, here inside the frame that then goes under it. An
+// update inside the letter that left, here the label's, moves the frame at once.
+TEST_F(Reparent, AFrameMayGoUnderOneThatLeftItWithItsWidgetInside)
+{
+    VYRDlgDialog* dialog = newDialog();
+    auto* panel = new VYRDlgFrame(dialog, "panel");
+    auto* results = new VYRDlgFrame(panel, "results");
+    auto* label = new VYRDlgLabel(results, "Results");
+    auto* editor = new VYRDlgEditor(panel, "editor");
+    auto* button = new VYRDlgPushButton(panel, "Regroup");
+    onClick(button, [&] {
+        EXPECT_EQ(results->Reparent(nullptr), 1);
+        EXPECT_EQ(panel->Reparent(results), 1);
+        label->Refresh();
+    });
+    show(*dialog);
+    ASSERT_TRUE(XmDropSiteRegistered(Thing(editor).widget));
+    user.click(button);
+    EXPECT_FALSE(isShown(button));
+
+    ASSERT_EQ(results->Reparent(dialog), 1);
+    settle();
+    EXPECT_TRUE(x11::liesIn(Thing(panel).widget, Thing(results).widget));
+    EXPECT_FALSE(x11::liesIn(Thing(results).widget, Thing(panel).widget));
+    EXPECT_EQ(shellOf(editor), shellOf(dialog));
+    EXPECT_TRUE(XmDropSiteRegistered(Thing(editor).widget));
 }
 
 TEST_F(Reparent, AWidgetGetsTheConstraintsOfItsNewParent)

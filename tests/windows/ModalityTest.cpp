@@ -3,6 +3,7 @@
 #include "VYRDialogProtected.h"
 #include "VYRDlgServices.h"
 #include "application/SharedState.h"
+#include "x11/WidgetRef.h"
 
 using namespace rig;
 
@@ -102,6 +103,38 @@ TEST_F(Modality, ADialogHiddenWhileItWaitsToBeShownNeverAppears)
     settle();
     EXPECT_FALSE(isShown(modal));
     EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+}
+
+// The question's own loop runs the callback that deletes the window whose button asked. Xt would free that button when
+// the callback's dispatch ends, while the button's click, which waits for the answer, still has to read it.
+TEST_F(Modality, AQuestionMayDeleteTheWindowWhoseButtonAskedIt)
+{
+    VYRDlgDialog& asker = makeDialog(0, "asker");
+    auto& ask = addRow<VYRDlgPushButton>(asker, "Ask");
+    VYRDlgDialog& question = makeDialog(0, "question");
+    auto& closeAsker = addRow<VYRDlgPushButton>(question, "Close the asker");
+    asker.SetRectPosition(100, 400);
+    question.SetRectPosition(700, 400);
+    show(asker);
+    const x11::WidgetRef askerShell(shellOf(asker));
+
+    int answer = waiting;
+    on(ask, ask.GetPushBActivateNotification(), [&] { answer = letter(question).DisplayBlocked(); });
+    on(closeAsker, closeAsker.GetPushBActivateNotification(), [&] {
+        delete &asker;
+        application().UpdateDisplay();
+    });
+    user.click(ask);
+    ASSERT_TRUE(isShown(question));
+    user.click(closeAsker);
+    screenshot("modal-asker-closed");
+    EXPECT_TRUE(!askerShell || !isShown(askerShell.get()));
+    EXPECT_EQ(answer, waiting);
+
+    press(question, "OK");
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(eventually([&] { return !askerShell; }));
+    EXPECT_EQ(press(showDialog(0, "later"), "OK"), Names{"DiaOK"});
 }
 
 } // namespace

@@ -231,10 +231,11 @@ void l_VYRDlgEditor::focus(XEvent* event)
 void l_VYRDlgEditor::gainFocus()
 {
     hasFocus = true;
+    // Selecting takes the primary selection from its owner, from whom the user may be about to paste or be pasting. Xt
+    // frees its record of a selection that changes hands during a paste, though other requests for it still use it.
     const bool pasting = std::exchange(middleButtonPressed, false);
-    if (std::exchange(initialSelectionPending, false) && selection.end == -1)
+    if (std::exchange(initialSelectionPending, false) && selection.end == -1 && !pasting)
         textField::selectToEndOfLine(textWidget);
-    // Selecting takes the primary selection from its owner, from whom the user may be about to paste.
     if (selection.isOrdered() && !pasting &&
         (selectedInWidget() || !anotherClientHasTheSelection(XtDisplay(textWidget))))
         highlightSelection();

@@ -5,6 +5,7 @@
 #include "x11/Focus.h"
 #include "x11/Leaving.h"
 #include "x11/Memory.h"
+#include "x11/MenuKeysOnTheMove.h"
 #include "x11/Private.h"
 #include "x11/Resources.h"
 #include "x11/WidgetRef.h"
@@ -247,7 +248,10 @@ void transplant(Widget moved, Widget newParent, bool move)
     });
     if (move) {
         const Widget oldShell = x11::shellOf(moved), newShell = x11::shellOf(newParent);
-        changeParent(moved, newParent);
+        {
+            const x11::MenuKeysOnTheMove menuKeys(moved);
+            changeParent(moved, newParent);
+        }
         if (newShell != oldShell)
             handOverPopups(moved, oldShell, newShell);
     }

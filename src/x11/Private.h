@@ -17,6 +17,9 @@ void _XmBulletinBoardSetDynDefaultButton(Widget board, Widget button);
 void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
 struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
 void _XmNavigDestroy(Widget widget);
+void _XmRCGetTopManager(Widget menu, Widget* topManager);
+void _XmRC_DoProcessMenuTree(Widget widget, int mode);
+void _XmRC_KeyboardInputHandler(Widget widget, XtPointer menu, XEvent* event, Boolean* goOn);
 XmWidgetExtData _XmGetWidgetExtData(Widget widget, unsigned char extensionType);
 void _XmRemoveCallback(XtCallbackList* list, XtCallbackProc callback, XtPointer clientData);
 }

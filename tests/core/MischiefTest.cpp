@@ -2,11 +2,13 @@
 
 #include "core/CoreTest.h"
 
+#include "VYRDlgBarMenu.h"
 #include "VYRDlgCombo.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
+#include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
 #include "x11/Focus.h"
 #include "x11/Private.h"
@@ -351,6 +353,37 @@ TEST_F(Mischief, TheMenuKeyDoesNotPostThePaneOfTheLastContextualMenu)
 
     user.key("Menu");
     EXPECT_FALSE(XtIsManaged(pane));
+}
+
+// Motif hears the keys of a menu bar or an option menu through the outermost manager around it, and looks that manager
+// up again only when the menu goes. Menus that had moved left their keys behind, and the window that they had left
+// handed its keys to them after their death.
+TEST_F(Mischief, MenusTakeTheirKeysAlongToAnotherWindow)
+{
+    auto* undo = new VYRDlgPushItem(new VYRDlgSubMenu(new VYRDlgBarMenu(source, "staying"), "Edit"), "Undo");
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* fit = new VYRDlgPushItem(new VYRDlgSubMenu(new VYRDlgBarMenu(frame, "leaving"), "View"), "Fit");
+    auto* combo = new VYRDlgCombo(frame, "combo", VYRDlgComboOptionStyle);
+    for (const char* line : {"Shell", "Solid"})
+        combo->SetLine(line);
+    auto* editor = new VYRDlgEditor(source, "editor");
+    show(*source);
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    settle();
+    user.activate(*target);
+    for (const char* key : {"Alt+v", "f"})
+        user.key(key);
+    EXPECT_EQ(sentBy(*fit), Names{"MenuIActivate"});
+
+    delete frame;
+    settle();
+    user.click(editor);
+    // As in any window where no menu answers to it, Alt+V types a v.
+    for (const char* key : {"Alt+v", "w", "Alt+e", "u"})
+        user.key(key);
+    EXPECT_EQ(textOf(editor), "vw");
+    EXPECT_EQ(sentBy(*undo), Names{"MenuIActivate"});
 }
 
 } // namespace

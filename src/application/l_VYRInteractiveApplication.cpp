@@ -57,6 +57,8 @@ l_VYRInteractiveApplication::~l_VYRInteractiveApplication()
 {
     if (endWork)
         XtRemoveWorkProc(endWork);
+    if (cursorWork)
+        XtRemoveWorkProc(cursorWork);
     idleLoop.reset();
     if (ownShell)
         closeDisplay();

@@ -201,7 +201,12 @@ private:
     void InitActions();
     void InitLook();
     // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
+    // The watch, whose theme image is the largest, is made in the first idle moment after a window has been put up,
+    // while the window manager maps it, unless a busy state that could show it comes first.
     void makeBusyCursors();
+    bool aWindowIsUp();
+    void makeBusyCursorsWhenIdle();
+    static Boolean makeBusyCursorsWP(XtPointer data);
     Cursor noEntry();
     Cursor question();
     void loadLookResources();
@@ -233,6 +238,7 @@ private:
     /// An idle step inside a local loop could not do everything.
     bool workLeftOver = false;
     XtWorkProcId endWork = 0;
+    XtWorkProcId cursorWork = 0;
     Busy busyState = Busy::No;
 
     std::vector<l_VYRDialog*> windowList;
@@ -263,7 +269,7 @@ private:
     Colormap colormap = None;
     Pixel backgroundPixel = 0;
     Pixel selectPixel = 0;
-    // The cursors last as long as the connection.
+    // The cursors last as long as the connection. The arrow is never put on a window: a shell with it inherits.
     Cursor watchCursor = None;
     Cursor normalCursor = None;
     Cursor noEntryCursor = None;

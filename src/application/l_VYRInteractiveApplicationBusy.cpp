@@ -5,8 +5,10 @@
 #include "x11/Widgets.h"
 
 #include <X11/IntrinsicP.h>
+#include <X11/ShellP.h>
 #include <Xm/BulletinB.h>
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -36,9 +38,12 @@ void l_VYRInteractiveApplication::SetBusyCursor()
         return;
     grabWindows::release();
     busyState = Busy::WatchShown;
-    makeBusyCursors();
+    // Until a window is up there is nothing to show the watch on, and the shells keep the arrow.
+    if (watchCursor == None && aWindowIsUp())
+        makeBusyCursors();
     changeCursor(watchCursor);
-    XSync(display, False);
+    if (watchCursor != None)
+        XSync(display, False);
     SetBusyTime();
 }
 
@@ -52,7 +57,6 @@ void l_VYRInteractiveApplication::SetBusyTime()
 
 void l_VYRInteractiveApplication::RemoveBusyCursor(int)
 {
-    makeBusyCursors();
     changeCursor(normalCursor);
 }
 
@@ -64,19 +68,49 @@ void l_VYRInteractiveApplication::UpdateCursor()
 
 void l_VYRInteractiveApplication::endBusyState()
 {
-    if (busyState != Busy::No && dragState == NoDrag) {
-        makeBusyCursors();
+    if (busyState != Busy::No && dragState == NoDrag)
         changeCursor(normalCursor);
-    }
     lastBusyTimestamp = NotBusy;
     busyState = Busy::No;
+    if (m_BusyCursor == 1)
+        makeBusyCursorsWhenIdle();
+}
+
+bool l_VYRInteractiveApplication::aWindowIsUp()
+{
+    if (embedded)
+        return true;
+    if (!topLevel)
+        return false;
+    std::vector<Widget> shells;
+    collectShells(topLevel, shells);
+    // Xt marks a shell popped up once its pop-up callbacks have run, as it asks for the window to be mapped.
+    return std::ranges::any_of(shells,
+                               [](Widget shell) { return reinterpret_cast<ShellWidget>(shell)->shell.popped_up; });
+}
+
+void l_VYRInteractiveApplication::makeBusyCursorsWhenIdle()
+{
+    if (watchCursor == None && !cursorWork && aWindowIsUp())
+        cursorWork = XtAppAddWorkProc(appContext, makeBusyCursorsWP, this);
+}
+
+Boolean l_VYRInteractiveApplication::makeBusyCursorsWP(XtPointer data)
+{
+    auto* application = static_cast<l_VYRInteractiveApplication*>(data);
+    application->cursorWork = 0;
+    application->makeBusyCursors();
+    if (application->busyState == Busy::WatchShown)
+        application->changeCursor(application->watchCursor);
+    return True;
 }
 
 void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
 {
     if (!topLevel)
         return;
-    const Widget modal = cursor == watchCursor ? nullptr : x11::modalShell(display);
+    const bool watch = cursor != None && cursor == watchCursor;
+    const Widget modal = watch ? nullptr : x11::modalShell(display);
     const auto isBlocked = [modal](Widget widget) { return modal && x11::shellOf(widget) != modal; };
 
     std::vector<Widget> shells;
@@ -87,7 +121,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
     }
 
     // A widget with a cursor of its own does not inherit its shell's. The next update gives it its own back.
-    if (cursor == watchCursor || modal) {
+    if (watch || modal) {
         l_VYRDlgList widgets;
         for (l_VYRDialog* window : windowList)
             window->GetWidgetWithCursor(widgets);

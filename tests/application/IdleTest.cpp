@@ -3,11 +3,14 @@
 #include "VYRRecord.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Loop.h"
+#include "x11/Memory.h"
 
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <Xm/DrawingA.h>
 
 #include <filesystem>
+#include <span>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -35,6 +38,19 @@ protected:
     {
         XSync(VYRDialogDisplay, False);
         return !XTestCompareCursorWithWindow(rig::observer(), XtWindow(rig::shellOf(thing)), None);
+    }
+
+    /// The X cursors that the program holds.
+    static unsigned int cursorsMade()
+    {
+        Display* display = VYRDialogDisplay;
+        int types = 0;
+        XResType* counts = nullptr;
+        XResQueryClientResources(display, XAllocID(display), &types, &counts);
+        const x11::XlibMemory<XResType> owner(counts);
+        const std::span all(counts, types);
+        const auto cursors = std::ranges::find(all, XInternAtom(display, "CURSOR", False), &XResType::resource_type);
+        return cursors == all.end() ? 0 : cursors->count;
     }
 };
 
@@ -163,6 +179,27 @@ TEST_F(Idle, TheEndMayComeInTheMiddleOfACallback)
     });
     clickOK(dialog);
     EXPECT_TRUE(program->loopHasEnded);
+}
+
+TEST_F(Idle, TheWatchIsReadFromTheThemeWhileTheFirstWindowComesUp)
+{
+    // Read before, it would hold up the first paint; the notifications before have no window to show it on.
+    auto& box = *new VYRDlgDialog(program, "First", VYRDlgOKCancelButtons);
+    const unsigned int before = cursorsMade();
+    std::vector<unsigned int> duringNotifications;
+    program->AddAnalyseNotificationCB(&box, box.GetVisibilityNotification(), [&](VYRCommand*, VYRNotification*) {
+        duringNotifications.push_back(cursorsMade());
+    });
+    box.SetVisibility(VYRDlgShow);
+    rig::settle();
+    ASSERT_FALSE(duringNotifications.empty());
+    EXPECT_EQ(duringNotifications.front(), before);
+    EXPECT_GE(cursorsMade(), before + 2) << "the watch and the arrow";
+
+    bool watched = false;
+    onOK(box, [&] { watched = showsCursorOfItsOwn(box); });
+    clickOK(box);
+    EXPECT_TRUE(watched);
 }
 
 TEST_F(Idle, EveryWindowShowsTheWatchDuringACallbackOnly)

@@ -8,6 +8,8 @@
 #include <X11/ShellP.h>
 #include <Xm/BulletinB.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -100,6 +102,8 @@ Boolean l_VYRInteractiveApplication::makeBusyCursorsWP(XtPointer data)
     auto* application = static_cast<l_VYRInteractiveApplication*>(data);
     application->cursorWork = 0;
     application->makeBusyCursors();
+    // The theme's watch is a few dozen images, which are freed now but would stay resident at the top of the heap.
+    malloc_trim(0);
     if (application->busyState == Busy::WatchShown)
         application->changeCursor(application->watchCursor);
     return True;

@@ -86,9 +86,12 @@ bool l_VYRInteractiveApplication::aWindowIsUp()
         return false;
     std::vector<Widget> shells;
     collectShells(topLevel, shells);
-    // Xt marks a shell popped up once its pop-up callbacks have run, as it asks for the window to be mapped.
-    return std::ranges::any_of(shells,
-                               [](Widget shell) { return reinterpret_cast<ShellWidget>(shell)->shell.popped_up; });
+    // Xt marks a shell popped up once its pop-up callbacks have run, as it asks for the window to be mapped. A shell
+    // that is a managed child is mapped with its father.
+    return std::ranges::any_of(shells, [](Widget shell) {
+        return reinterpret_cast<ShellWidget>(shell)->shell.popped_up ||
+               (XtParent(shell) && XtIsManaged(shell) && shell->core.mapped_when_managed);
+    });
 }
 
 void l_VYRInteractiveApplication::makeBusyCursorsWhenIdle()

@@ -43,6 +43,12 @@ TEST_F(Look, WithNothingSetItIsGreyWithSmoothTextAndEnglishLabels)
     EXPECT_EQ(Static->windowMenuLabels.minimize.mnemonic, 'n');
     EXPECT_EQ(VYRDialogShortHelpBackground, 0xffffe1u);
     EXPECT_EQ(VYRDialogShortHelpOvlBackground, 0xffffe1u) << "a tooltip shares the colormap";
+    // Motif asks for the colour of the text on every draw; the toolkit's read-only colormap answers from memory.
+    XColor text{GlobalXResources.documentForeground, 0, 0, 0, 0, 0};
+    XQueryColor(VYRDialogDisplay, letter->GetColormap(), &text);
+    const unsigned long request = NextRequest(VYRDialogDisplay);
+    XQueryColor(VYRDialogDisplay, letter->GetColormap(), &text);
+    EXPECT_EQ(NextRequest(VYRDialogDisplay), request);
     EXPECT_GT(l_VYRDlgRsc::ToolBarHandleThickness, 0);
     EXPECT_GT(l_VYRDialog::m_dwCharacterWidth, 5);
     EXPECT_EQ(l_VYRDialog::MaxSizeOfChar(), BSize{});

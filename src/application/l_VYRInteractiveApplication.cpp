@@ -59,6 +59,7 @@ l_VYRInteractiveApplication::~l_VYRInteractiveApplication()
         XtRemoveWorkProc(endWork);
     if (cursorWork)
         XtRemoveWorkProc(cursorWork);
+    stopWatchingForFirstPaint();
     idleLoop.reset();
     if (ownShell)
         closeDisplay();

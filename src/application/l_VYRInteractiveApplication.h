@@ -201,11 +201,13 @@ private:
     void InitActions();
     void InitLook();
     // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
-    // The watch, whose theme image is the largest, is made in the first idle moment after a window has been put up,
-    // while the window manager maps it, unless a busy state that could show it comes first.
+    // The watch, whose theme image is the largest, waits for the first paint, before which nothing of the program is
+    // drawn: it is made in the idle moment after it, unless a busy state comes first.
     void makeBusyCursors();
-    bool aWindowIsUp();
-    void makeBusyCursorsWhenIdle();
+    void watchForFirstPaint();
+    void stopWatchingForFirstPaint();
+    void noticeFirstPaint();
+    static Boolean dispatchFirstExpose(XEvent* event);
     static Boolean makeBusyCursorsWP(XtPointer data);
     Cursor noEntry();
     Cursor question();
@@ -239,6 +241,7 @@ private:
     bool workLeftOver = false;
     XtWorkProcId endWork = 0;
     XtWorkProcId cursorWork = 0;
+    bool painted = false;
     Busy busyState = Busy::No;
 
     std::vector<l_VYRDialog*> windowList;

@@ -5,16 +5,17 @@
 #include "x11/Widgets.h"
 
 #include <X11/IntrinsicP.h>
-#include <X11/ShellP.h>
 #include <Xm/BulletinB.h>
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <span>
 #include <utility>
 
 namespace {
+
+/// Xt's own, while the toolkit waits for the first Expose.
+XtEventDispatchProc exposeDispatcher = nullptr;
 
 void collectShells(Widget widget, std::vector<Widget>& shells)
 {
@@ -40,8 +41,8 @@ void l_VYRInteractiveApplication::SetBusyCursor()
         return;
     grabWindows::release();
     busyState = Busy::WatchShown;
-    // Until a window is up there is nothing to show the watch on, and the shells keep the arrow.
-    if (watchCursor == None && aWindowIsUp())
+    // Until the first paint the shells keep the arrow. A host's windows are on the screen already.
+    if (watchCursor == None && (painted || embedded))
         makeBusyCursors();
     changeCursor(watchCursor);
     if (watchCursor != None)
@@ -74,30 +75,33 @@ void l_VYRInteractiveApplication::endBusyState()
         changeCursor(normalCursor);
     lastBusyTimestamp = NotBusy;
     busyState = Busy::No;
-    if (m_BusyCursor == 1)
-        makeBusyCursorsWhenIdle();
 }
 
-bool l_VYRInteractiveApplication::aWindowIsUp()
+void l_VYRInteractiveApplication::watchForFirstPaint()
 {
-    if (embedded)
-        return true;
-    if (!topLevel)
-        return false;
-    std::vector<Widget> shells;
-    collectShells(topLevel, shells);
-    // Xt marks a shell popped up once its pop-up callbacks have run, as it asks for the window to be mapped. A shell
-    // that is a managed child is mapped with its father.
-    return std::ranges::any_of(shells, [](Widget shell) {
-        return reinterpret_cast<ShellWidget>(shell)->shell.popped_up ||
-               (XtParent(shell) && XtIsManaged(shell) && shell->core.mapped_when_managed);
-    });
+    // Every loop dispatches through Xt, the nested ones and a test's too.
+    exposeDispatcher = XtSetEventDispatcher(display, Expose, dispatchFirstExpose);
 }
 
-void l_VYRInteractiveApplication::makeBusyCursorsWhenIdle()
+Boolean l_VYRInteractiveApplication::dispatchFirstExpose(XEvent* event)
 {
-    if (watchCursor == None && !cursorWork && aWindowIsUp())
+    XtSetEventDispatcher(event->xany.display, Expose, std::exchange(exposeDispatcher, nullptr));
+    if (The_l_VYRInteractiveApplication)
+        The_l_VYRInteractiveApplication->noticeFirstPaint();
+    return XtDispatchEvent(event);
+}
+
+void l_VYRInteractiveApplication::noticeFirstPaint()
+{
+    painted = true;
+    if (m_BusyCursor == 1 && watchCursor == None && !cursorWork)
         cursorWork = XtAppAddWorkProc(appContext, makeBusyCursorsWP, this);
+}
+
+void l_VYRInteractiveApplication::stopWatchingForFirstPaint()
+{
+    if (exposeDispatcher && display)
+        XtSetEventDispatcher(display, Expose, std::exchange(exposeDispatcher, nullptr));
 }
 
 Boolean l_VYRInteractiveApplication::makeBusyCursorsWP(XtPointer data)

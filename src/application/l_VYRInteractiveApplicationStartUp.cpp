@@ -182,6 +182,8 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();
+    if (!embedded)
+        watchForFirstPaint();
     l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);

@@ -181,9 +181,9 @@ TEST_F(Idle, TheEndMayComeInTheMiddleOfACallback)
     EXPECT_TRUE(program->loopHasEnded);
 }
 
-TEST_F(Idle, TheWatchIsReadFromTheThemeWhileTheFirstWindowComesUp)
+TEST_F(Idle, TheWatchIsReadFromTheThemeAfterTheFirstPaint)
 {
-    // Read before, it would hold up the first paint; the notifications before have no window to show it on.
+    // Read before, it would hold up the first paint, before which nothing of the program is drawn.
     auto& box = *new VYRDlgDialog(program, "First", VYRDlgOKCancelButtons);
     const unsigned int before = cursorsMade();
     std::vector<unsigned int> duringNotifications;

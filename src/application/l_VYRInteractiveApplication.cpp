@@ -57,9 +57,6 @@ l_VYRInteractiveApplication::~l_VYRInteractiveApplication()
 {
     if (endWork)
         XtRemoveWorkProc(endWork);
-    if (cursorWork)
-        XtRemoveWorkProc(cursorWork);
-    stopWatchingForFirstPaint();
     idleLoop.reset();
     if (ownShell)
         closeDisplay();

@@ -201,14 +201,7 @@ private:
     void InitActions();
     void InitLook();
     // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
-    // The watch, whose theme image is the largest, waits for the first paint, before which nothing of the program is
-    // drawn: it is made in the idle moment after it, unless a busy state comes first.
     void makeBusyCursors();
-    void watchForFirstPaint();
-    void stopWatchingForFirstPaint();
-    void noticeFirstPaint();
-    static Boolean dispatchFirstExpose(XEvent* event);
-    static Boolean makeBusyCursorsWP(XtPointer data);
     Cursor noEntry();
     Cursor question();
     void loadLookResources();
@@ -240,8 +233,6 @@ private:
     /// An idle step inside a local loop could not do everything.
     bool workLeftOver = false;
     XtWorkProcId endWork = 0;
-    XtWorkProcId cursorWork = 0;
-    bool painted = false;
     Busy busyState = Busy::No;
 
     std::vector<l_VYRDialog*> windowList;
@@ -272,7 +263,7 @@ private:
     Colormap colormap = None;
     Pixel backgroundPixel = 0;
     Pixel selectPixel = 0;
-    // The cursors last as long as the connection. The arrow is never put on a window: a shell with it inherits.
+    // The cursors last as long as the connection.
     Cursor watchCursor = None;
     Cursor normalCursor = None;
     Cursor noEntryCursor = None;

@@ -7,15 +7,10 @@
 #include <X11/IntrinsicP.h>
 #include <Xm/BulletinB.h>
 
-#include <malloc.h>
-
 #include <span>
 #include <utility>
 
 namespace {
-
-/// Xt's own, while the toolkit waits for the first Expose.
-XtEventDispatchProc exposeDispatcher = nullptr;
 
 void collectShells(Widget widget, std::vector<Widget>& shells)
 {
@@ -41,12 +36,9 @@ void l_VYRInteractiveApplication::SetBusyCursor()
         return;
     grabWindows::release();
     busyState = Busy::WatchShown;
-    // Until the first paint the shells keep the arrow. A host's windows are on the screen already.
-    if (watchCursor == None && (painted || embedded))
-        makeBusyCursors();
+    makeBusyCursors();
     changeCursor(watchCursor);
-    if (watchCursor != None)
-        XSync(display, False);
+    XSync(display, False);
     SetBusyTime();
 }
 
@@ -60,6 +52,7 @@ void l_VYRInteractiveApplication::SetBusyTime()
 
 void l_VYRInteractiveApplication::RemoveBusyCursor(int)
 {
+    makeBusyCursors();
     changeCursor(normalCursor);
 }
 
@@ -71,57 +64,19 @@ void l_VYRInteractiveApplication::UpdateCursor()
 
 void l_VYRInteractiveApplication::endBusyState()
 {
-    if (busyState != Busy::No && dragState == NoDrag)
+    if (busyState != Busy::No && dragState == NoDrag) {
+        makeBusyCursors();
         changeCursor(normalCursor);
+    }
     lastBusyTimestamp = NotBusy;
     busyState = Busy::No;
-}
-
-void l_VYRInteractiveApplication::watchForFirstPaint()
-{
-    // Every loop dispatches through Xt, the nested ones and a test's too.
-    exposeDispatcher = XtSetEventDispatcher(display, Expose, dispatchFirstExpose);
-}
-
-Boolean l_VYRInteractiveApplication::dispatchFirstExpose(XEvent* event)
-{
-    XtSetEventDispatcher(event->xany.display, Expose, std::exchange(exposeDispatcher, nullptr));
-    if (The_l_VYRInteractiveApplication)
-        The_l_VYRInteractiveApplication->noticeFirstPaint();
-    return XtDispatchEvent(event);
-}
-
-void l_VYRInteractiveApplication::noticeFirstPaint()
-{
-    painted = true;
-    if (m_BusyCursor == 1 && watchCursor == None && !cursorWork)
-        cursorWork = XtAppAddWorkProc(appContext, makeBusyCursorsWP, this);
-}
-
-void l_VYRInteractiveApplication::stopWatchingForFirstPaint()
-{
-    if (exposeDispatcher && display)
-        XtSetEventDispatcher(display, Expose, std::exchange(exposeDispatcher, nullptr));
-}
-
-Boolean l_VYRInteractiveApplication::makeBusyCursorsWP(XtPointer data)
-{
-    auto* application = static_cast<l_VYRInteractiveApplication*>(data);
-    application->cursorWork = 0;
-    application->makeBusyCursors();
-    // The theme's watch is a few dozen images, which are freed now but would stay resident at the top of the heap.
-    malloc_trim(0);
-    if (application->busyState == Busy::WatchShown)
-        application->changeCursor(application->watchCursor);
-    return True;
 }
 
 void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
 {
     if (!topLevel)
         return;
-    const bool watch = cursor != None && cursor == watchCursor;
-    const Widget modal = watch ? nullptr : x11::modalShell(display);
+    const Widget modal = cursor == watchCursor ? nullptr : x11::modalShell(display);
     const auto isBlocked = [modal](Widget widget) { return modal && x11::shellOf(widget) != modal; };
 
     std::vector<Widget> shells;
@@ -132,7 +87,7 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
     }
 
     // A widget with a cursor of its own does not inherit its shell's. The next update gives it its own back.
-    if (watch || modal) {
+    if (cursor == watchCursor || modal) {
         l_VYRDlgList widgets;
         for (l_VYRDialog* window : windowList)
             window->GetWidgetWithCursor(widgets);

@@ -182,8 +182,10 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();
-    if (!embedded)
-        watchForFirstPaint();
+    // The watch and the arrow come from the cursor theme, which reads files: made now, they do not hold up the first
+    // window, whose first notification shows the watch.
+    if (m_BusyCursor == 1)
+        makeBusyCursors();
     l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);

@@ -3,14 +3,11 @@
 #include "VYRRecord.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Loop.h"
-#include "x11/Memory.h"
 
-#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <Xm/DrawingA.h>
 
 #include <filesystem>
-#include <span>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,19 +35,6 @@ protected:
     {
         XSync(VYRDialogDisplay, False);
         return !XTestCompareCursorWithWindow(rig::observer(), XtWindow(rig::shellOf(thing)), None);
-    }
-
-    /// The X cursors that the program holds.
-    static unsigned int cursorsMade()
-    {
-        Display* display = VYRDialogDisplay;
-        int types = 0;
-        XResType* counts = nullptr;
-        XResQueryClientResources(display, XAllocID(display), &types, &counts);
-        const x11::XlibMemory<XResType> owner(counts);
-        const std::span all(counts, types);
-        const auto cursors = std::ranges::find(all, XInternAtom(display, "CURSOR", False), &XResType::resource_type);
-        return cursors == all.end() ? 0 : cursors->count;
     }
 };
 
@@ -179,27 +163,6 @@ TEST_F(Idle, TheEndMayComeInTheMiddleOfACallback)
     });
     clickOK(dialog);
     EXPECT_TRUE(program->loopHasEnded);
-}
-
-TEST_F(Idle, TheWatchIsReadFromTheThemeAfterTheFirstPaint)
-{
-    // Read before, it would hold up the first paint, before which nothing of the program is drawn.
-    auto& box = *new VYRDlgDialog(program, "First", VYRDlgOKCancelButtons);
-    const unsigned int before = cursorsMade();
-    std::vector<unsigned int> duringNotifications;
-    program->AddAnalyseNotificationCB(&box, box.GetVisibilityNotification(), [&](VYRCommand*, VYRNotification*) {
-        duringNotifications.push_back(cursorsMade());
-    });
-    box.SetVisibility(VYRDlgShow);
-    rig::settle();
-    ASSERT_FALSE(duringNotifications.empty());
-    EXPECT_EQ(duringNotifications.front(), before);
-    EXPECT_GE(cursorsMade(), before + 2) << "the watch and the arrow";
-
-    bool watched = false;
-    onOK(box, [&] { watched = showsCursorOfItsOwn(box); });
-    clickOK(box);
-    EXPECT_TRUE(watched);
 }
 
 TEST_F(Idle, EveryWindowShowsTheWatchDuringACallbackOnly)

@@ -3,6 +3,7 @@
 #include "application/Actions.h"
 #include "x11/Handles.h"
 #include "x11/Memory.h"
+#include "x11/QueryColor.h"
 #include "x11/Resources.h"
 
 #include <X11/cursorfont.h>
@@ -93,6 +94,7 @@ void l_VYRInteractiveApplication::InitVisual()
         mainVisualInfo = defaults.front();
     }
     colormap = XCreateColormap(display, DefaultRootWindow(display), mainVisualInfo.visual, AllocNone);
+    x11::rememberOwnColormap(display, colormap, mainVisualInfo.visual);
 }
 
 void l_VYRInteractiveApplication::InitPixmapBackground()

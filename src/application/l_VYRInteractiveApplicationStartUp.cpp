@@ -20,6 +20,7 @@
 #include <Xm/Display.h>
 #include <langinfo.h>
 
+#include <array>
 #include <clocale>
 #include <string_view>
 
@@ -67,15 +68,30 @@ void parkPointerForReplay(Display* display)
         XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 0, 0);
 }
 
+/// One round trip for all of them.
+template <std::size_t count>
+std::array<Atom, count> internAll(Display* display, std::array<const char*, count> names, Bool onlyIfExists)
+{
+    std::array<Atom, count> atoms{};
+    XInternAtoms(display, const_cast<char**>(names.data()), count, onlyIfExists, atoms.data());
+    return atoms;
+}
+
 void internAtoms(Display* display)
 {
     // The 3D mouse's driver makes its atoms; without one they stay None.
-    Application::Atom_SpaceMotion = XInternAtom(display, "SpaceballMotionEventType", True);
-    Application::Atom_SpaceButtonPress = XInternAtom(display, "SpaceballButtonPressEventType", True);
-    Application::Atom_SpaceButtonRelease = XInternAtom(display, "SpaceballButtonReleaseEventType", True);
-    Application::Atom_SpacePassThruCommand = XInternAtom(display, "SpaceballPassThruCommandEventType", True);
-    Application::Atom_Enter = XInternAtom(display, "DIALOGENTER", False);
-    Application::Atom_Leave = XInternAtom(display, "DIALOGLEAVE", False);
+    const auto [motion, press, release, passThrough] =
+        internAll<4>(display,
+                     {"SpaceballMotionEventType", "SpaceballButtonPressEventType", "SpaceballButtonReleaseEventType",
+                      "SpaceballPassThruCommandEventType"},
+                     True);
+    Application::Atom_SpaceMotion = motion;
+    Application::Atom_SpaceButtonPress = press;
+    Application::Atom_SpaceButtonRelease = release;
+    Application::Atom_SpacePassThruCommand = passThrough;
+    const auto [enter, leave] = internAll<2>(display, {"DIALOGENTER", "DIALOGLEAVE"}, False);
+    Application::Atom_Enter = enter;
+    Application::Atom_Leave = leave;
 }
 
 void measureCharacterCell()

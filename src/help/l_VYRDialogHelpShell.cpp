@@ -43,9 +43,17 @@ struct Contents {
 
 Pixel inHelpColormap(Pixel pixel)
 {
+    // Without an overlay the help shares the application's colormap. When nobody can store into that, allocating a
+    // colour of its own gives the same pixel back, and costs two round trips.
+    l_VYRInteractiveApplication* application = theApplication();
+    const Visual* visual = application->GetVisual(0);
+    const int visualClass = visual ? visual->c_class : PseudoColor;
+    const bool readOnly = visualClass == TrueColor || visualClass == StaticColor || visualClass == StaticGray;
+    if (VYRDialogShortHelpOvlColormap == application->GetColormap() && readOnly)
+        return pixel;
     XColor colour{};
     colour.pixel = pixel;
-    XQueryColor(VYRDialogDisplay, theApplication()->GetColormap(), &colour);
+    XQueryColor(VYRDialogDisplay, application->GetColormap(), &colour);
     XAllocColor(VYRDialogDisplay, VYRDialogShortHelpOvlColormap, &colour);
     return colour.pixel;
 }

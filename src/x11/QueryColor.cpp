@@ -1,13 +1,16 @@
 // Motif asks the server for the colour of the foreground pixel each time that it draws anti-aliased text: a round trip
 // for every label drawn, which on a remote display costs more than the drawing. The toolkit gives again what the
-// server answered before where that answer cannot change: for the default colormap of a screen whose default visual is
-// read-only. Any other query goes to the server, as it did. Programs reach this replacement through the link order
-// (toolkit ahead of Xlib), as they reach the toolkit's XtPopup.
+// server answered before where that answer cannot change: for a colormap of a read-only visual that is a screen's
+// default or the toolkit's own. Any other query goes to the server, as it did. Programs reach this replacement through
+// the link order (toolkit ahead of Xlib), as they reach the toolkit's XtPopup.
+
+#include "x11/QueryColor.h"
 
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 // Last: it defines min and max as macros.
 #include <X11/Xlibint.h>
@@ -16,7 +19,8 @@ namespace {
 
 struct Answers {
     std::mutex lock;
-    std::map<std::pair<Display*, unsigned long>, XColor> colours;
+    std::map<std::tuple<Display*, Colormap, unsigned long>, XColor> colours;
+    std::map<std::pair<Display*, Colormap>, const Visual*> ownColormaps;
     std::set<Display*> watched;
 };
 
@@ -27,24 +31,32 @@ Answers& answers()
     return state;
 }
 
+/// The visual of a screen's default colormap, or of one that the toolkit made; null for any other. Takes the lock.
+const Visual* visualOf(Display* display, Colormap colormap)
+{
+    for (int screen = 0; screen < ScreenCount(display); ++screen) {
+        if (colormap == DefaultColormap(display, screen))
+            return DefaultVisual(display, screen);
+    }
+    Answers& state = answers();
+    const std::lock_guard guard(state.lock);
+    const auto own = state.ownColormaps.find({display, colormap});
+    return own == state.ownColormaps.end() ? nullptr : own->second;
+}
+
 /// Nobody can store into the colormap, and the pixel is one of its own.
 bool isFixed(Display* display, Colormap colormap, unsigned long pixel)
 {
-    for (int screen = 0; screen < ScreenCount(display); ++screen) {
-        if (colormap != DefaultColormap(display, screen))
-            continue;
-        const Visual* visual = DefaultVisual(display, screen);
-        switch (visual->c_class) {
-        case TrueColor:
-            return (pixel & ~(visual->red_mask | visual->green_mask | visual->blue_mask)) == 0;
-        case StaticColor:
-        case StaticGray:
-            return pixel < static_cast<unsigned long>(visual->map_entries);
-        default:
-            return false;
-        }
+    const Visual* visual = visualOf(display, colormap);
+    switch (visual ? visual->c_class : PseudoColor) {
+    case TrueColor:
+        return (pixel & ~(visual->red_mask | visual->green_mask | visual->blue_mask)) == 0;
+    case StaticColor:
+    case StaticGray:
+        return pixel < static_cast<unsigned long>(visual->map_entries);
+    default:
+        return false;
     }
-    return false;
 }
 
 /// A later connection may get the same address.
@@ -52,9 +64,17 @@ int forget(Display* display, XExtCodes*)
 {
     Answers& state = answers();
     const std::lock_guard guard(state.lock);
-    std::erase_if(state.colours, [display](const auto& answer) { return answer.first.first == display; });
+    std::erase_if(state.colours, [display](const auto& answer) { return std::get<Display*>(answer.first) == display; });
+    std::erase_if(state.ownColormaps, [display](const auto& own) { return own.first.first == display; });
     state.watched.erase(display);
     return 0;
+}
+
+/// Called without the lock: closing a display calls forget, which takes it.
+void forgetOnClose(Display* display, bool isNew)
+{
+    if (isNew)
+        XESetCloseDisplay(display, XAddExtension(display)->extension, forget);
 }
 
 // A program that asks for many colours must not make the store grow without end.
@@ -70,7 +90,7 @@ extern "C" [[gnu::visibility("default")]] int XQueryColor(Display* display, Colo
         return server(display, colormap, colour);
 
     Answers& state = answers();
-    const std::pair key{display, colour->pixel};
+    const std::tuple key{display, colormap, colour->pixel};
     {
         const std::lock_guard guard(state.lock);
         if (const auto known = state.colours.find(key); known != state.colours.end()) {
@@ -87,8 +107,18 @@ extern "C" [[gnu::visibility("default")]] int XQueryColor(Display* display, Colo
         state.colours[key] = *colour;
         isNew = state.watched.insert(display).second;
     }
-    // Outside the lock: closing a display calls forget, which takes it.
-    if (isNew)
-        XESetCloseDisplay(display, XAddExtension(display)->extension, forget);
+    forgetOnClose(display, isNew);
     return result;
+}
+
+void x11::rememberOwnColormap(Display* display, Colormap colormap, const Visual* visual)
+{
+    Answers& state = answers();
+    bool isNew = false;
+    {
+        const std::lock_guard guard(state.lock);
+        state.ownColormaps[{display, colormap}] = visual;
+        isNew = state.watched.insert(display).second;
+    }
+    forgetOnClose(display, isNew);
 }

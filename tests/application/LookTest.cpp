@@ -5,6 +5,9 @@
 #include "core/l_VYRDlgRsc.h"
 #include "core/l_VYRDlgStatic.h"
 #include "core/l_VYRDlgXResources.h"
+#include "help/HelpShell.h"
+
+#include <array>
 
 namespace {
 
@@ -39,6 +42,13 @@ TEST_F(Look, WithNothingSetItIsGreyWithSmoothTextAndEnglishLabels)
     EXPECT_EQ(Static->fileLabels.directoryCaption, "Directories");
     EXPECT_EQ(Static->windowMenuLabels.minimize.mnemonic, 'n');
     EXPECT_EQ(VYRDialogShortHelpBackground, 0xffffe1u);
+    EXPECT_EQ(VYRDialogShortHelpOvlBackground, 0xffffe1u) << "a tooltip shares the colormap";
+    // Motif asks for the colour of the text on every draw; the toolkit's read-only colormap answers from memory.
+    XColor text{GlobalXResources.documentForeground, 0, 0, 0, 0, 0};
+    XQueryColor(VYRDialogDisplay, letter->GetColormap(), &text);
+    const unsigned long request = NextRequest(VYRDialogDisplay);
+    XQueryColor(VYRDialogDisplay, letter->GetColormap(), &text);
+    EXPECT_EQ(NextRequest(VYRDialogDisplay), request);
     EXPECT_GT(l_VYRDlgRsc::ToolBarHandleThickness, 0);
     EXPECT_GT(l_VYRDialog::m_dwCharacterWidth, 5);
     EXPECT_EQ(l_VYRDialog::MaxSizeOfChar(), BSize{});
@@ -52,6 +62,9 @@ TEST_F(Look, AnEightBitScreenGetsItsDefaultVisualAndReadableText)
     VYRDlgDialog& dialog = showDialog("Panel");
     EXPECT_EQ(letter->GetVisual(0), DefaultVisual(VYRDialogDisplay, 0));
     EXPECT_EQ(letter->GetVisual(1), nullptr);
+    XColor tooltip{VYRDialogShortHelpOvlBackground, 0, 0, 0, 0, 0};
+    XQueryColor(VYRDialogDisplay, VYRDialogShortHelpOvlColormap, &tooltip);
+    EXPECT_EQ((std::array{tooltip.red >> 8, tooltip.green >> 8, tooltip.blue >> 8}), (std::array{0xff, 0xff, 0xe1}));
     user.activate(dialog);
     const rig::Area button = rig::areaOf(rig::findLabelled(dialog, "Cancel"));
     const int ink = rig::Picture(button).count(0x000000);

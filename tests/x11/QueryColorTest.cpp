@@ -6,6 +6,9 @@
 
 #include <X11/Xlib.h>
 
+// It brings Xlib, whose macros must come after gtest.
+#include "x11/QueryColor.h"
+
 namespace {
 
 struct Answer {
@@ -40,7 +43,12 @@ TEST(QueryColor, TheDefaultColormapOfATrueColorScreenIsAskedOnceForEachPixel)
 
     const Colormap own = XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocNone);
     query(display, own, 0x336699);
-    EXPECT_TRUE(query(display, own, 0x336699).askedServer);
+    EXPECT_TRUE(query(display, own, 0x336699).askedServer) << "a colormap of the program's own";
+    const Colormap toolkits =
+        XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocNone);
+    x11::rememberOwnColormap(display, toolkits, DefaultVisual(display, 0));
+    EXPECT_TRUE(query(display, toolkits, 0x336699).askedServer);
+    EXPECT_FALSE(query(display, toolkits, 0x336699).askedServer) << "the toolkit's own";
     XCloseDisplay(display);
 
     // A later connection may lie at the same address, and is asked afresh.
@@ -54,15 +62,19 @@ TEST(QueryColor, AColormapThatCanChangeIsAskedEachTime)
     rig::Desktop desktop({.depth = 8, .windowManager = false});
     Display* display = XOpenDisplay(nullptr);
     ASSERT_EQ(DefaultVisual(display, 0)->c_class, PseudoColor);
-    const Colormap colormap = DefaultColormap(display, 0);
+    // The default one, and one made for the toolkit, which has all its cells.
+    const Colormap toolkits = XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocAll);
+    x11::rememberOwnColormap(display, toolkits, DefaultVisual(display, 0));
     unsigned long pixel = 0;
-    ASSERT_TRUE(XAllocColorCells(display, colormap, False, nullptr, 0, &pixel, 1));
-    for (const unsigned short red : {0xffff, 0x0000}) {
-        XColor cell{pixel, red, 0, 0, DoRed | DoGreen | DoBlue, 0};
-        XStoreColor(display, colormap, &cell);
-        const Answer answer = query(display, colormap, pixel);
-        EXPECT_TRUE(answer.askedServer);
-        EXPECT_EQ(answer.colour.red, red);
+    ASSERT_TRUE(XAllocColorCells(display, DefaultColormap(display, 0), False, nullptr, 0, &pixel, 1));
+    for (const Colormap colormap : {DefaultColormap(display, 0), toolkits}) {
+        for (const unsigned short red : {0xffff, 0x0000}) {
+            XColor cell{pixel, red, 0, 0, DoRed | DoGreen | DoBlue, 0};
+            XStoreColor(display, colormap, &cell);
+            const Answer answer = query(display, colormap, pixel);
+            EXPECT_TRUE(answer.askedServer);
+            EXPECT_EQ(answer.colour.red, red);
+        }
     }
     XCloseDisplay(display);
 }

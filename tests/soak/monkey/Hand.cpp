@@ -53,12 +53,24 @@ std::span<Widget> childrenOf(Widget widget)
     return {part.children, part.num_children};
 }
 
+/// The server puts a point beyond its edge on the edge, where another window or the window manager's frame may be. A
+/// press there can start the window manager's resize, which holds the server's attention until the release.
+rig::Area onScreen(const rig::Area& area)
+{
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.right(), DisplayWidth(observer(), 0));
+    const int bottom = std::min(area.bottom(), DisplayHeight(observer(), 0));
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+/// Those that a user can see: shown, and with some part on the screen.
 void collectShownShells(Widget widget, std::vector<Widget>& shells)
 {
     if (!XtIsWidget(widget) || widget->core.being_destroyed)
         return;
     if (XtIsShell(widget) && XtParent(widget) && XtIsRealized(widget) && rig::isShown(widget))
-        shells.push_back(widget);
+        if (const rig::Area visible = onScreen(rig::areaOf(widget)); visible.width > 0 && visible.height > 0)
+            shells.push_back(widget);
     for (const auto below : {childrenOf(widget), std::span(widget->core.popup_list, widget->core.num_popups)})
         for (const Widget child : below)
             collectShownShells(child, shells);
@@ -97,7 +109,7 @@ int Hand::act()
 {
     if (!chooseShell())
         return 0;
-    const rig::Area window = rig::areaOf(shell);
+    const rig::Area window = onScreen(rig::areaOf(shell));
     targets.clear();
     collectAreas(shell, window, window, targets);
 
@@ -145,7 +157,7 @@ Widget Hand::chooseShell()
 
 rig::Point Hand::aim()
 {
-    const rig::Area area = dice.among(targets);
+    const rig::Area area = onScreen(dice.among(targets));
     return area.at(dice.below(std::max(area.width, 1)), dice.below(std::max(area.height, 1)));
 }
 

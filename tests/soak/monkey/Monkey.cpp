@@ -13,7 +13,10 @@
 
 #include <sanitizer/common_interface_defs.h>
 
+#include <atomic>
 #include <csignal>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 // Freed memory is overwritten, so that Motif, which no sanitizer watches, trips over it. Motif loses memory when input
@@ -41,13 +44,28 @@ int setting(const char* name, int otherwise)
     return value ? std::atoi(value) : otherwise;
 }
 
-/// The alarm then goes to the program's thread, and shows where that is.
+pthread_t testThread;
+std::atomic<bool> testThreadShown = false;
+
+/// The alarm then goes to the program's thread, and shows where that is. Only one of the two threads runs at a time, so
+/// the test's is shown too, and first, before it can move on: the program may be idle, waiting for its turn, while the
+/// test waits for something else.
 void reportHangs()
 {
+    testThread = pthread_self();
     std::signal(SIGALRM, [](int) {
-        trace("HANG");
+        trace("HANG; the test:");
+        pthread_kill(testThread, SIGUSR1);
+        while (!testThreadShown)
+            sched_yield();
+        trace("HANG; the program:");
         __sanitizer_print_stack_trace();
         _exit(EXIT_FAILURE);
+    });
+    std::signal(SIGUSR1, [](int) {
+        __sanitizer_print_stack_trace();
+        testThreadShown = true;
+        pause();
     });
     sigset_t alarms;
     sigemptyset(&alarms);
@@ -159,7 +177,12 @@ protected:
         bool answered = false;
         on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
         show(window);
-        ASSERT_TRUE(rig::eventually([&] { return rig::Thing(button).widget && rig::isShown(button); }));
+        if (!rig::eventually([&] { return rig::Thing(button).widget && rig::isShown(button); })) {
+            // The program still takes turns, so it waits in a loop of its own, which its stack shows.
+            trace("a new window never shows");
+            kill(getpid(), SIGALRM);
+            pause();
+        }
         user.click(button);
         EXPECT_TRUE(answered) << "input no longer arrives";
         delete &window;

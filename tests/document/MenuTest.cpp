@@ -4,6 +4,7 @@
 #include "rig/Bitmaps.h"
 
 #include <X11/IntrinsicP.h>
+#include <X11/extensions/XTest.h>
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumn.h>
 #include <Xm/RowColumnP.h>
@@ -265,6 +266,44 @@ TEST_F(Menu, IsTornOffByDraggingItsControl)
     EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
     delete menu;
     settle();
+}
+
+/// Motif follows the drag in a loop that waits for the middle button's release on the root window, under a grab that
+/// it does not check. A menu that has lost its grab, as when its window was iconified, lets the release of a quick
+/// click go to the control; and another program may hold the pointer. Either kept the program, and the desktop, in
+/// that loop.
+TEST_F(Menu, IsTornOffByAMiddleClickWhoseReleaseTheDragCannotSee)
+{
+    for (const bool heldElsewhere : {false, true}) {
+        auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Measure");
+        show(document());
+        user.click(cascadeOf(*menu));
+        // The server lets the menu's grab go with its window.
+        user.iconify(document());
+        user.deiconify(document());
+        ASSERT_TRUE(isShown(paneOf(*menu)));
+
+        user.moveTo(XmGetTearOffControl(paneOf(*menu)));
+        // Both reach the server before the program reads the press.
+        XTestFakeButtonEvent(observer(), Button2, True, CurrentTime);
+        XTestFakeButtonEvent(observer(), Button2, False, CurrentTime);
+        if (heldElsewhere) {
+            ASSERT_EQ(XGrabPointer(observer(), DefaultRootWindow(observer()), False, 0, GrabModeAsync, GrabModeAsync,
+                                   None, None, CurrentTime),
+                      GrabSuccess);
+        }
+        XSync(observer(), False);
+        settle();
+        XUngrabPointer(observer(), CurrentTime);
+        const Widget shell = shellOf(paneOf(*menu));
+        EXPECT_FALSE(XmIsMenuShell(shell)) << heldElsewhere;
+        EXPECT_TRUE(isShown(shell)) << heldElsewhere;
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << heldElsewhere;
+        delete menu;
+        settle();
+    }
 }
 
 TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)

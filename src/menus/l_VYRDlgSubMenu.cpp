@@ -151,6 +151,15 @@ void l_VYRDlgSubMenu::Destroy(unsigned char really)
     l_VYRDlgMenu::Destroy(really);
 }
 
+/// While the menu is open Motif shows a torn-off pane in it, and tears the pane off again when the menu closes.
+void l_VYRDlgSubMenu::leavePlace()
+{
+    if (!x11::isLive(widget) || !RC_TornOff(widget))
+        return;
+    close();
+    dismissTearOff();
+}
+
 void l_VYRDlgSubMenu::UnBuild()
 {
     close();

@@ -321,6 +321,34 @@ TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
     EXPECT_FALSE(shell);
 }
 
+/// Motif ties a torn-off pane to the window and the bar that it was torn from, and would outlive them when they part.
+TEST_F(Menu, TornOffIsPutBackWhenItsMenuOrBarLeaves)
+{
+    const struct {
+        bool movesBar, open;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [movesBar, open] : cases) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef shell = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(shell.get()));
+        // Motif shows the pane in its menu while that is open.
+        if (open)
+            user.click(cascadeOf(*menu));
+        VYRDialog& leaving = movesBar ? static_cast<VYRDialog&>(bar()) : *menu;
+        leaving.Reparent(nullptr);
+        settle();
+        EXPECT_FALSE(shell) << movesBar << open;
+        delete std::exchange(window, nullptr);
+        settle();
+        delete &leaving;
+        settle();
+    }
+}
+
 TEST_F(Menu, ShowsIconsAndColumns)
 {
     installIcon("Red", 0xff0000, 22);

@@ -10,9 +10,10 @@ namespace {
 /// What Motif's loop asks of the grab, which it takes over at once with its own cursor and lets go at its end.
 constexpr unsigned followedEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | PointerMotionHintMask;
 
-bool startsTearOffDrag(Widget widget, const char* action, const XEvent& event)
+/// An action may be called without an event.
+bool startsTearOffDrag(Widget widget, const char* action, const XEvent* event)
 {
-    if (event.type != ButtonPress || event.xbutton.button != Button2 || std::strcmp(action, "BDrag") != 0)
+    if (!event || event->type != ButtonPress || event->xbutton.button != Button2 || std::strcmp(action, "BDrag") != 0)
         return false;
     const Widget pane = XtParent(widget);
     return pane && XmIsRowColumn(pane) && XmGetTearOffControl(pane) == widget;
@@ -47,7 +48,7 @@ XEvent releaseOnRoot(const XButtonEvent& press, Window root)
 /// at the head of the queue, which the loop reads first.
 void beforeAction(Widget widget, XtPointer, String action, XEvent* event, String*, Cardinal*)
 {
-    if (!startsTearOffDrag(widget, action, *event))
+    if (!startsTearOffDrag(widget, action, event))
         return;
     Display* display = XtDisplay(widget);
     const Window root = RootWindowOfScreen(XtScreen(widget));

@@ -70,10 +70,14 @@ void l_VYRDlgMenu::UnBuild()
     l_VYRDialog::UnBuild();
 }
 
+/// Motif tears a pane off again once the click on one of its entries in the open menu has been handled, even when that
+/// click deleted the menu.
 void l_VYRDlgMenu::TearOffActivated()
 {
     tearOffShell = x11::shellOf(widget);
     x11::set(tearOffShell, XmNtitle, "");
+    if (dying)
+        dismissTearOff();
 }
 
 void l_VYRDlgMenu::TearOffDeactivated()

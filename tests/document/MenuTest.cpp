@@ -248,6 +248,33 @@ TEST_F(Menu, TornOffOutlivesTheClickOfAnItemThatDeletesIt)
     EXPECT_FALSE(shell);
 }
 
+/// Motif shows a torn-off pane in its menu while the menu is open, and tears it off again once the click on one of its
+/// entries has been handled, even when that click deleted the menu or its document. The pane then destroyed its
+/// torn-off window behind the back of the bar, which would call the window when it went.
+TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedByItsItem)
+{
+    for (const bool deletesDocument : {false, true}) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef shell = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(shell.get()));
+        user.click(cascadeOf(*menu));
+        on(item, item.GetMenuIActivateNotification(), [&] {
+            if (deletesDocument)
+                delete std::exchange(window, nullptr);
+            else
+                delete menu;
+        });
+        user.click(item);
+        EXPECT_FALSE(shell) << deletesDocument;
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

@@ -1,6 +1,9 @@
 #include "x11/TearOffDrags.h"
 
-#include <Xm/RowColumn.h>
+#include <X11/IntrinsicP.h>
+#include <X11/ShellP.h>
+#include <Xm/MenuShell.h>
+#include <Xm/RowColumnP.h>
 
 #include <cstring>
 
@@ -10,13 +13,18 @@ namespace {
 /// What Motif's loop asks of the grab, which it takes over at once with its own cursor and lets go at its end.
 constexpr unsigned followedEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | PointerMotionHintMask;
 
-/// An action may be called without an event.
+/// Motif enters its loop only for the control of a pane that may be torn off and shows in its popped-up menu shell;
+/// otherwise the grab taken here would stay. An action may be called without an event.
 bool startsTearOffDrag(Widget widget, const char* action, const XEvent* event)
 {
     if (!event || event->type != ButtonPress || event->xbutton.button != Button2 || std::strcmp(action, "BDrag") != 0)
         return false;
     const Widget pane = XtParent(widget);
-    return pane && XmIsRowColumn(pane) && XmGetTearOffControl(pane) == widget;
+    if (!pane || !XmIsRowColumn(pane) || XmGetTearOffControl(pane) != widget ||
+        RC_TearOffModel(pane) != XmTEAR_OFF_ENABLED)
+        return false;
+    const Widget shell = XtParent(pane);
+    return XmIsMenuShell(shell) && reinterpret_cast<ShellWidget>(shell)->shell.popped_up;
 }
 
 Bool isMiddleRelease(Display*, XEvent* event, XPointer)

@@ -6,6 +6,8 @@
 #include "x11/Resources.h"
 #include "x11/Widgets.h"
 
+#include <Xm/RowColumnP.h>
+
 bool isChoice(const l_VYRDialog* child)
 {
     return child && !child->dying && child->isAnyOf(Kind::MenuItem, Kind::SubMenu) &&
@@ -71,12 +73,12 @@ void l_VYRDlgMenu::UnBuild()
 }
 
 /// Motif tears a pane off again once the click on one of its entries in the open menu has been handled, even when that
-/// click deleted the menu.
+/// click deleted or moved the menu.
 void l_VYRDlgMenu::TearOffActivated()
 {
     tearOffShell = x11::shellOf(widget);
     x11::set(tearOffShell, XmNtitle, "");
-    if (dying)
+    if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
 }
 
@@ -91,6 +93,8 @@ void l_VYRDlgMenu::TearOffDeactivated()
 /// of this very pane, a dispatch of its own would free the shell before Motif is done with that click.
 void l_VYRDlgMenu::dismissTearOff()
 {
+    if (x11::isLive(widget) && RC_TornOff(widget) && !RC_TearOffActive(widget))
+        dismissWhenTornOff = true;
     if (!tearOffShell)
         return;
     Display* display = XtDisplay(tearOffShell.get());

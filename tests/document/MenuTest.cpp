@@ -249,11 +249,12 @@ TEST_F(Menu, TornOffOutlivesTheClickOfAnItemThatDeletesIt)
 }
 
 /// Motif shows a torn-off pane in its menu while the menu is open, and tears it off again once the click on one of its
-/// entries has been handled, even when that click deleted the menu or its document. The pane then destroyed its
-/// torn-off window behind the back of the bar, which would call the window when it went.
-TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedByItsItem)
+/// entries has been handled, even when that click deleted or moved the menu, or deleted its document. The pane then
+/// took its torn-off window with it behind the back of the bar, which would call the window when it went.
+TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedOrMovedByItsItem)
 {
-    for (const bool deletesDocument : {false, true}) {
+    enum class Deed { DeleteMenu, DeleteDocument, MoveMenu };
+    for (const Deed deed : {Deed::DeleteMenu, Deed::DeleteDocument, Deed::MoveMenu}) {
         auto* menu = &submenu("View", VYRDlgTearOffMenu);
         auto& item = entry(*menu, "Zoom out");
         show(document());
@@ -263,14 +264,19 @@ TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedByItsItem)
         ASSERT_FALSE(XmIsMenuShell(shell.get()));
         user.click(cascadeOf(*menu));
         on(item, item.GetMenuIActivateNotification(), [&] {
-            if (deletesDocument)
+            if (deed == Deed::DeleteMenu)
+                delete std::exchange(menu, nullptr);
+            else if (deed == Deed::DeleteDocument)
                 delete std::exchange(window, nullptr);
             else
-                delete menu;
+                menu->Reparent(nullptr);
         });
         user.click(item);
-        EXPECT_FALSE(shell) << deletesDocument;
+        EXPECT_FALSE(shell) << static_cast<int>(deed);
         delete std::exchange(window, nullptr);
+        settle();
+        if (deed == Deed::MoveMenu)
+            delete menu;
         settle();
     }
 }

@@ -281,6 +281,26 @@ TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedOrMovedByItsItem)
     }
 }
 
+/// When Motif cannot grab the pointer for a menu that it opens, it leaves a torn-off pane in the closed menu, where it
+/// puts the pane while the menu is open. Closing the menu behind Motif's back leaves the same state. The pane then
+/// destroyed its torn-off window with it, and the bar dismissed that window once more when it went.
+TEST_F(Menu, TornOffLeftInItsClosedMenuMayBeDeleted)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    entry(*menu, "Zoom out");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    const x11::WidgetRef shell = shellOf(paneOf(*menu));
+    user.click(cascadeOf(*menu));
+    XtPopdown(XtParent(paneOf(*menu)));
+    delete menu;
+    settle();
+    EXPECT_FALSE(shell);
+    delete std::exchange(window, nullptr);
+    settle();
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

@@ -15,6 +15,7 @@
 #include "x11/Loop.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
+#include "x11/TearOffDrags.h"
 #include "x11/Transfers.h"
 
 #include <Xm/Display.h>
@@ -172,6 +173,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     internAtoms(display);
     x11::followTransfers(display);
     x11::keepOneArrowTimer(display);
+    x11::endTearOffDrags(appContext);
     // The toolkit runs drags itself. It still receives Motif's, for the files dropped on a document.
     x11::set(XmGetXmDisplay(display), XmNdragInitiatorProtocolStyle, XmDRAG_NONE);
     InitLook();

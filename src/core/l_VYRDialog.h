@@ -444,6 +444,11 @@ public:
     virtual void forgetPowerInputField(l_VYRDialog* /*field*/) {}
     virtual void ToolBarChanged() {}
 
+    // Menus
+    /// The letter or an ancestor is moving, and its widgets are about to leave their place. Motif ties a torn-off pane
+    /// to the window and the bar that it was torn from, so a menu puts its pane back now.
+    virtual void leavePlace() {}
+
     // Tool bars and icon boxes
     virtual void ChildVisibilityModified() {}
     virtual void UpdateChildSensitivity(l_VYRDialog* /*child*/) {}
@@ -623,6 +628,7 @@ private:
     bool canMoveUnder(const l_VYRDialog& newFather) const;
     void handOverDefaultContextualMenu(l_VYRDialog& newFather);
     void leaveWindowFocus(l_VYRDialog& window);
+    void leavePlaceWithChildren();
     void requestLayout();
 
     Catalogs& declaredCatalogs();

@@ -43,8 +43,10 @@ int l_VYRDialog::Reparent(l_VYRDialog* newFather)
             father->removeChild(this);
     }
 
-    if (built)
+    if (built) {
+        leavePlaceWithChildren();
         parkWidgetLater(widget, newFather || !envelope);
+    }
 
     setFather(newFather);
     if (!newFather) {
@@ -93,4 +95,10 @@ void l_VYRDialog::leaveWindowFocus(l_VYRDialog& window)
     window.forgetFocusChild(this);
     for (l_VYRDialog* child : childLetters())
         child->leaveWindowFocus(window);
+}
+
+void l_VYRDialog::leavePlaceWithChildren()
+{
+    leavePlace();
+    forEachChild([](l_VYRDialog& child) { child.leavePlaceWithChildren(); });
 }

@@ -3,8 +3,12 @@
 #include "core/WidgetToDestroy.h"
 #include "x11/Geometry.h"
 #include "x11/Loop.h"
+#include "x11/Private.h"
 #include "x11/Resources.h"
 #include "x11/Widgets.h"
+
+#include <X11/ShellP.h>
+#include <Xm/RowColumnP.h>
 
 bool isChoice(const l_VYRDialog* child)
 {
@@ -70,10 +74,14 @@ void l_VYRDlgMenu::UnBuild()
     l_VYRDialog::UnBuild();
 }
 
+/// Motif tears a pane off again once the click on one of its entries in the open menu has been handled, even when that
+/// click deleted or moved the menu.
 void l_VYRDlgMenu::TearOffActivated()
 {
     tearOffShell = x11::shellOf(widget);
     x11::set(tearOffShell, XmNtitle, "");
+    if (std::exchange(dismissWhenTornOff, false))
+        dismissTearOff();
 }
 
 void l_VYRDlgMenu::TearOffDeactivated()
@@ -87,6 +95,16 @@ void l_VYRDlgMenu::TearOffDeactivated()
 /// of this very pane, a dispatch of its own would free the shell before Motif is done with that click.
 void l_VYRDlgMenu::dismissTearOff()
 {
+    if (x11::isLive(widget) && RC_TornOff(widget) && !RC_TearOffActive(widget)) {
+        dismissWhenTornOff = true;
+        // Motif also leaves the pane there when it could not grab for the menu, and would then destroy the torn-off
+        // window with the pane, leaving the bar to dismiss it once more. During a click it declines, and tears the pane
+        // off itself afterwards.
+        if (const Widget menuShell = XtParent(widget);
+            XtIsShell(menuShell) && !reinterpret_cast<ShellWidget>(menuShell)->shell.popped_up)
+            _XmRestoreTearOffToToplevelShell(widget, nullptr);
+        return;
+    }
     if (!tearOffShell)
         return;
     Display* display = XtDisplay(tearOffShell.get());

@@ -36,6 +36,8 @@ protected:
 
     void TearOffActivated();
     void TearOffDeactivated();
+    /// A torn-off pane that shows in its open menu, as during the click on one of its entries, is dismissed once Motif
+    /// has torn it off again.
     void dismissTearOff();
 
     /// The shell that Motif made around a pane, which does not go with the pane.
@@ -47,6 +49,8 @@ private:
     void fitTearOffShell();
 
     x11::WidgetRef tearOffShell;
+    /// The menu left its place while its torn-off pane showed in the open menu.
+    bool dismissWhenTornOff = false;
 };
 
 /// Whether a child of a menu can be chosen: a submenu, or an item other than a separator.

@@ -140,15 +140,26 @@ Widget l_VYRDlgSubMenu::releaseCascade()
     return released;
 }
 
+/// A torn-off pane that shows in its menu, as during the click on one of its entries, is torn off again by Motif once
+/// the click has been handled, and is dismissed then. Until that, the pane keeps its cascade.
 void l_VYRDlgSubMenu::Destroy(unsigned char really)
 {
     close();
     dismissTearOff();
-    if (cascade && fatherIs(Kind::BarMenu)) {
+    if (cascade && fatherIs(Kind::BarMenu) && !(x11::isLive(widget) && RC_TornOff(widget))) {
         x11::set(cascade, XmNuserData, nullptr, XmNsubMenuId, nullptr, XmNmnemonic, NoSymbol);
         static_cast<l_VYRDlgBarMenu*>(father)->PutCascadeButtonBank(releaseCascade());
     }
     l_VYRDlgMenu::Destroy(really);
+}
+
+/// While the menu is open Motif shows a torn-off pane in it, and tears the pane off again when the menu closes.
+void l_VYRDlgSubMenu::leavePlace()
+{
+    if (!x11::isLive(widget) || !RC_TornOff(widget))
+        return;
+    close();
+    dismissTearOff();
 }
 
 void l_VYRDlgSubMenu::UnBuild()

@@ -15,6 +15,7 @@ public:
     void update(unsigned long flags) override;
     void Destroy(unsigned char really) override;
     void widgetDestroyed() override;
+    void leavePlace() override;
     void Paint() override { icon.paint(cascade); }
     Widget GetBaseWidget(int which) const override { return which == entryWidget ? cascade.get() : widget; }
 

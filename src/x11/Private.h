@@ -15,6 +15,7 @@ void _XtPopup(Widget shell, XtGrabKind grabKind, _XtBoolean springLoaded);
 void _XtShellGetCoordinates(Widget shell, Position* x, Position* y);
 void _XmBulletinBoardSetDynDefaultButton(Widget board, Widget button);
 void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
+void _XmRestoreTearOffToToplevelShell(Widget pane, XEvent* event);
 struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
 void _XmNavigDestroy(Widget widget);
 void _XmRCGetTopManager(Widget menu, Widget* topManager);

@@ -4,6 +4,7 @@
 #include "rig/Bitmaps.h"
 
 #include <X11/IntrinsicP.h>
+#include <X11/extensions/XTest.h>
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumn.h>
 #include <Xm/RowColumnP.h>
@@ -247,6 +248,59 @@ TEST_F(Menu, TornOffOutlivesTheClickOfAnItemThatDeletesIt)
     EXPECT_FALSE(shell);
 }
 
+/// Motif shows a torn-off pane in its menu while the menu is open, and tears it off again once the click on one of its
+/// entries has been handled, even when that click deleted or moved the menu, or deleted its document. The pane then
+/// took its torn-off window with it behind the back of the bar, which would call the window when it went.
+TEST_F(Menu, TornOffOpenInItsMenuMayBeDeletedOrMovedByItsItem)
+{
+    enum class Deed { DeleteMenu, DeleteDocument, MoveMenu };
+    for (const Deed deed : {Deed::DeleteMenu, Deed::DeleteDocument, Deed::MoveMenu}) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef shell = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(shell.get()));
+        user.click(cascadeOf(*menu));
+        on(item, item.GetMenuIActivateNotification(), [&] {
+            if (deed == Deed::DeleteMenu)
+                delete std::exchange(menu, nullptr);
+            else if (deed == Deed::DeleteDocument)
+                delete std::exchange(window, nullptr);
+            else
+                menu->Reparent(nullptr);
+        });
+        user.click(item);
+        EXPECT_FALSE(shell) << static_cast<int>(deed);
+        delete std::exchange(window, nullptr);
+        settle();
+        if (deed == Deed::MoveMenu)
+            delete menu;
+        settle();
+    }
+}
+
+/// When Motif cannot grab the pointer for a menu that it opens, it leaves a torn-off pane in the closed menu, where it
+/// puts the pane while the menu is open. Closing the menu behind Motif's back leaves the same state. The pane then
+/// destroyed its torn-off window with it, and the bar dismissed that window once more when it went.
+TEST_F(Menu, TornOffLeftInItsClosedMenuMayBeDeleted)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    entry(*menu, "Zoom out");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    const x11::WidgetRef shell = shellOf(paneOf(*menu));
+    user.click(cascadeOf(*menu));
+    XtPopdown(XtParent(paneOf(*menu)));
+    delete menu;
+    settle();
+    EXPECT_FALSE(shell);
+    delete std::exchange(window, nullptr);
+    settle();
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {
@@ -267,6 +321,44 @@ TEST_F(Menu, IsTornOffByDraggingItsControl)
     settle();
 }
 
+/// Motif follows the drag in a loop that waits for the middle button's release on the root window, under a grab that
+/// it does not check. A menu that has lost its grab, as when its window was iconified, lets the release of a quick
+/// click go to the control; and another program may hold the pointer. Either kept the program, and the desktop, in
+/// that loop.
+TEST_F(Menu, IsTornOffByAMiddleClickWhoseReleaseTheDragCannotSee)
+{
+    for (const bool heldElsewhere : {false, true}) {
+        auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Measure");
+        show(document());
+        user.click(cascadeOf(*menu));
+        // The server lets the menu's grab go with its window.
+        user.iconify(document());
+        user.deiconify(document());
+        ASSERT_TRUE(isShown(paneOf(*menu)));
+
+        user.moveTo(XmGetTearOffControl(paneOf(*menu)));
+        // Both reach the server before the program reads the press.
+        XTestFakeButtonEvent(observer(), Button2, True, CurrentTime);
+        XTestFakeButtonEvent(observer(), Button2, False, CurrentTime);
+        if (heldElsewhere) {
+            ASSERT_EQ(XGrabPointer(observer(), DefaultRootWindow(observer()), False, 0, GrabModeAsync, GrabModeAsync,
+                                   None, None, CurrentTime),
+                      GrabSuccess);
+        }
+        XSync(observer(), False);
+        settle();
+        XUngrabPointer(observer(), CurrentTime);
+        const Widget shell = shellOf(paneOf(*menu));
+        EXPECT_FALSE(XmIsMenuShell(shell)) << heldElsewhere;
+        EXPECT_TRUE(isShown(shell)) << heldElsewhere;
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << heldElsewhere;
+        delete menu;
+        settle();
+    }
+}
+
 TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
 {
     auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
@@ -280,6 +372,34 @@ TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
     on(item, item.GetChkIModifyNotification(), [&] { delete std::exchange(window, nullptr); });
     user.click(item);
     EXPECT_FALSE(shell);
+}
+
+/// Motif ties a torn-off pane to the window and the bar that it was torn from, and would outlive them when they part.
+TEST_F(Menu, TornOffIsPutBackWhenItsMenuOrBarLeaves)
+{
+    const struct {
+        bool movesBar, open;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [movesBar, open] : cases) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef shell = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(shell.get()));
+        // Motif shows the pane in its menu while that is open.
+        if (open)
+            user.click(cascadeOf(*menu));
+        VYRDialog& leaving = movesBar ? static_cast<VYRDialog&>(bar()) : *menu;
+        leaving.Reparent(nullptr);
+        settle();
+        EXPECT_FALSE(shell) << movesBar << open;
+        delete std::exchange(window, nullptr);
+        settle();
+        delete &leaving;
+        settle();
+    }
 }
 
 TEST_F(Menu, ShowsIconsAndColumns)

@@ -86,6 +86,13 @@ void LoopThread::yieldToTest()
     awaitProgramTurn();
 }
 
+void LoopThread::yieldFromXlib()
+{
+    inXlib = true;
+    yieldToTest();
+    inXlib = false;
+}
+
 // The turn is not passed here, because Xt also comes by while it waits for the window manager inside XtSetValues. It
 // leaves inputs alone there.
 void LoopThread::aboutToWait(XtPointer self)
@@ -133,7 +140,7 @@ int XNextEvent(Display* display, XEvent* event)
     static const auto real = rig::replaced(XNextEvent, "XNextEvent");
     if (auto* loop = rig::loopOn(display); loop && loop->isCallingThread())
         while (!XQLength(display) && !XPending(display))
-            loop->yieldToTest();
+            loop->yieldFromXlib();
     return real(display, event);
 }
 
@@ -144,7 +151,7 @@ int XMaskEvent(Display* display, long mask, XEvent* event)
     if (!loop || !loop->isCallingThread())
         return real(display, mask, event);
     while (!XCheckMaskEvent(display, mask, event))
-        loop->yieldToTest();
+        loop->yieldFromXlib();
     return 0;
 }
 
@@ -156,7 +163,7 @@ int XWindowEvent(Display* display, Window window, long mask, XEvent* event)
     if (!loop || !loop->isCallingThread())
         return real(display, window, mask, event);
     while (!XCheckWindowEvent(display, window, mask, event))
-        loop->yieldToTest();
+        loop->yieldFromXlib();
     return 0;
 }
 
@@ -167,7 +174,7 @@ int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Display*, XEvent
     if (!loop || !loop->isCallingThread())
         return real(display, event, predicate, argument);
     while (!XCheckIfEvent(display, event, predicate, argument))
-        loop->yieldToTest();
+        loop->yieldFromXlib();
     return 0;
 }
 

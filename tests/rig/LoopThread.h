@@ -25,6 +25,8 @@ public:
     void post(std::function<void()> function);
 
     bool hasEnded() const { return ended; }
+    /// The program waits inside Xlib, as Motif's drag loops do, where none of its callbacks could run.
+    bool waitsInXlib() const { return inXlib; }
     bool holdsServerGrab() const { return serverGrabbed; }
     Display* display() const { return connection; }
 
@@ -32,6 +34,7 @@ public:
     static LoopThread* current();
     bool isCallingThread() const { return std::this_thread::get_id() == thread.get_id(); }
     void yieldToTest();
+    void yieldFromXlib();
     void noteServerGrab(bool grabbed) { serverGrabbed = grabbed; }
 
 private:
@@ -48,6 +51,7 @@ private:
     XtInputId input = 0;
     std::deque<std::function<void()>> posted;
     bool ended = false;
+    bool inXlib = false;
     bool serverGrabbed = false;
 
     std::mutex mutex;

@@ -155,9 +155,10 @@ protected:
         ++done;
     }
 
+    /// Not while the program waits inside Xlib, where nothing of it could run.
     void strikeSometimes()
     {
-        if (isRunning() && dice.oneIn(8)) {
+        if (isRunning() && !rig::LoopThread::current()->waitsInXlib() && dice.oneIn(8)) {
             mischief.strike();
             rig::settle();
         }

@@ -1,5 +1,6 @@
 #include "core/SetFocus.h"
 
+#include "core/WidgetToDestroy.h"
 #include "x11/WidgetRef.h"
 #include "x11/Widgets.h"
 
@@ -15,5 +16,7 @@ void SetFocus(Display* display, Widget target)
         XSync(display, False);
         XSetErrorHandler(previous);
     }
+    // Motif's focus actions run the program's callbacks here, outside any dispatch.
+    const DestructionHold hold;
     XmProcessTraversal(target, XmTRAVERSE_CURRENT);
 }

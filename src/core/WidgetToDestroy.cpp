@@ -25,6 +25,8 @@ l_VYRDlgList WidgetToDestroy;
 
 namespace {
 
+int holds = 0;
+
 auto& indexInQueue()
 {
     static auto& indexes = *new std::unordered_map<Widget, int>;
@@ -132,7 +134,7 @@ bool awaitsDestruction(Widget widget)
 
 void destroyQueuedWidgets()
 {
-    if (WidgetToDestroy.count == 0)
+    if (WidgetToDestroy.count == 0 || holds > 0)
         return;
     if (x11::isNestedDispatch())
         return destroyOutsideNestedDispatch();
@@ -154,4 +156,15 @@ void destroyQueuedWidgets()
         }
     }
     WidgetToDestroy.empty();
+}
+
+DestructionHold::DestructionHold()
+{
+    ++holds;
+}
+
+DestructionHold::~DestructionHold()
+{
+    if (--holds == 0)
+        destroyQueuedWidgets();
 }

@@ -15,3 +15,14 @@ void destroyWidgetLater(Widget widget);
 bool awaitsDestruction(Widget widget);
 
 void destroyQueuedWidgets();
+
+/// While one lives, queued widgets stay queued; the last to end destroys them. For work outside Xt's dispatch that runs
+/// Motif's actions, such as moving the focus: Xt would destroy at once what their callbacks delete, and the action
+/// would go on in freed memory.
+class DestructionHold {
+public:
+    DestructionHold();
+    DestructionHold(const DestructionHold&) = delete;
+    DestructionHold& operator=(const DestructionHold&) = delete;
+    ~DestructionHold();
+};

@@ -9,6 +9,7 @@
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Pointer.h"
 #include "x11/Timer.h"
+#include "x11/WidgetRef.h"
 #include "x11/Widgets.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ void showEasyWarning(l_VYRDialog* window, const VYRUnicodeString& text)
 
 } // namespace
 
-void l_VYRInteractiveApplication::QueryHelpOnContext(l_VYRDlgWindow*)
+void l_VYRInteractiveApplication::QueryHelpOnContext(l_VYRDlgWindow* window)
 {
     if (envelope->IsCapture()) {
         std::fputs("Help On Context is not available for Record\n", stderr);
@@ -39,11 +40,15 @@ void l_VYRInteractiveApplication::QueryHelpOnContext(l_VYRDlgWindow*)
     static bool isRequested = false;
     if (envelope->IsReplay() || !appContext || std::exchange(isRequested, true))
         return;
-    // By then the menu or button that asked has let go of the pointer.
-    timer.start(std::chrono::milliseconds(50), [this] {
-        ContextHelpTimeOut();
-        isRequested = false;
-    });
+    // By then the menu or button that asked has let go of the pointer. A window that has gone meanwhile takes its
+    // request along, or the first click on whatever took its place would be spent on the pick.
+    const bool hasAsker = window && window->widget;
+    timer.start(std::chrono::milliseconds(50),
+                [this, hasAsker, asker = x11::WidgetRef(hasAsker ? x11::shellOf(window->widget) : nullptr)] {
+                    if (!hasAsker || x11::isLive(asker))
+                        ContextHelpTimeOut();
+                    isRequested = false;
+                });
 }
 
 void l_VYRInteractiveApplication::ContextHelpTimeOut()

@@ -5,6 +5,7 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Envelope.h"
 #include "core/SetFocus.h"
+#include "core/WidgetToDestroy.h"
 #include "document/l_VYRDlgDocument.h"
 #include "help/l_VYRDlgAccelerator.h"
 #include "input/KeyTargets.h"
@@ -272,6 +273,8 @@ Verdict tabThroughEditors(Key& key)
                         : index >= std::ssize(editList) ? editList.front()
                                                         : editList[index];
 
+    // Both moves send focus events outside any dispatch.
+    const DestructionHold hold;
     // A shell that is left behind keeps its focus widget, for Motif would not give that the keys a second time.
     if (currentEditWidget != key.focusWidget && x11::shellOf(currentEditWidget) == key.focusShell)
         XtSetKeyboardFocus(key.focusShell, None);

@@ -3,6 +3,7 @@
 #include "VYRDlgEditor.h"
 #include "application/FocusThieves.h"
 #include "document/l_VYRDlgDocument.h"
+#include "x11/Bindings.h"
 
 #include <X11/keysym.h>
 #include <Xm/List.h>
@@ -178,6 +179,48 @@ TEST_F(MDIKeyboard, TypingGoesToTheLastThiefAndEscapeComesBack)
     l_VYRDlgDocument::sFocusTheftActive = 0;
     user.type("w");
     EXPECT_EQ(textOf(right), "xyz");
+}
+
+// The filter moves the focus before Xt dispatches the key, so Motif's focus action runs outside any dispatch. What its
+// callbacks delete has to wait until the action is over.
+TEST_F(MDIKeyboard, AFocusCallbackCanDeleteTheFieldThatAKeyLeaves)
+{
+    struct Case {
+        const char* name;
+        unsigned long style;
+        std::function<void(VYRDlgEditor&)> enter;
+        const char* leave;
+    };
+    const Case cases[] = {
+        {"Tab", 0, [&](VYRDlgEditor& field) { focus(field); }, "Tab"},
+        {"Escape after typing into a thief", VYRDlgEditorKeystrokeThief,
+         [&](VYRDlgEditor&) {
+             focus(*button);
+             user.type("12");
+         },
+         "Escape"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto* frame = &place<VYRDlgFrame>(*document, "frame", 1, 1, VYRDlgGridLayout);
+        auto& field = place<VYRDlgEditor>(*frame, "field", 0, 0, each.style);
+        show(*document);
+        each.enter(field);
+        const Widget text = focusWidget();
+        ASSERT_TRUE(XmIsText(text));
+        // As an application's own callback on the text would, showing the result at once.
+        x11::Bindings bindings;
+        bindings.onCallback(text, XmNlosingFocusCallback, [&] {
+            delete std::exchange(frame, nullptr);
+            application().UpdateDisplay();
+        });
+        pressAfresh(each.leave);
+        EXPECT_EQ(frame, nullptr);
+        EXPECT_NE(focusWidget(), text);
+    }
+    focus(*left);
+    user.type("x");
+    EXPECT_EQ(textOf(left), "x");
 }
 
 TEST_F(Keyboard, ReadOnlyTextIsCopiedButNeverChanged)

@@ -218,6 +218,30 @@ TEST_F(HelpPopups, AutomaticContextHelpLeavesABlockingDialogWaiting)
     }
 }
 
+// The pick starts a moment after the request, on the window under the pointer. A request whose window has gone by then
+// is dropped, or the first click on the window that took its place would be taken for the pick.
+TEST_F(HelpPopups, ContextHelpIsDroppedWhenTheWindowThatAskedIsGone)
+{
+    auto* box = new VYRDlgDialog(&application(), "box", VYRDlgNoButtons | VYRDlgGridLayout);
+    auto& explain = place<VYRDlgPushButton>(*box, "Explain", 0, 0);
+    auto& successor = *new VYRDlgDialog(&application(), "successor", VYRDlgNoButtons | VYRDlgGridLayout);
+    auto& button = place<VYRDlgPushButton>(successor, "Still there?", 0, 0);
+    button.SetLongHelp("Answers");
+    on(explain, explain.GetPushBActivateNotification(), [&] {
+        box->QueryHelpOnContext();
+        delete std::exchange(box, nullptr);
+        successor.SetVisibility(VYRDlgShow);
+    });
+    show(*box);
+    user.click(explain);
+    ASSERT_TRUE(eventually([&] { return isShown(button); }));
+    user.moveTo(button);
+    user.pause(100ms);
+    user.click(button);
+    EXPECT_EQ(sentBy(button), activated);
+    EXPECT_FALSE(popup());
+}
+
 TEST_F(HelpPopups, ContextHelpIsRefusedDuringACapture)
 {
     const Outcome outcome = inNewProcess(

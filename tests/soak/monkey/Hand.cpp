@@ -207,8 +207,12 @@ void Hand::drag()
         moveTo(dice.oneIn(2) ? aim() : from.movedBy(dice.within(80), dice.within(80)));
         // The press may still have reached a frame that the window manager put there meanwhile, and mwm then drags
         // that window until the release: the program would wait inside a request for the answer, and the hand for
-        // the program.
-        if (watched && dice.oneIn(2) && rig::windowManagerAnswers(std::chrono::milliseconds(300))) {
+        // the program. Such a drag ends at once.
+        if (watched && dice.oneIn(2)) {
+            if (!rig::windowManagerAnswers(std::chrono::milliseconds(300))) {
+                trace("the window manager drags a window");
+                break;
+            }
             rig::settle();
             if (rig::LoopThread::current()->hasEnded())
                 break;

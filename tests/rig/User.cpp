@@ -23,26 +23,6 @@ namespace {
 
 constexpr auto doubleClickTime = 270ms;
 
-/// The window manager has dealt with all that came before once it has granted a request of ours. Without one the server
-/// grants it at once. mwm answers nothing while it drags a window.
-bool windowManagerAnswers(std::chrono::milliseconds patience)
-{
-    Display* display = observer();
-    const x11::OwnedWindow probe(display,
-                                 XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0));
-    XSelectInput(display, probe, StructureNotifyMask);
-    XResizeWindow(display, probe, 2, 2);
-
-    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
-        for (XEvent event; XPending(display);)
-            if (XNextEvent(display, &event); event.type == ConfigureNotify && event.xconfigure.window == probe)
-                return true;
-        pollfd socket{ConnectionNumber(display), POLLIN, 0};
-        poll(&socket, 1, 5);
-    }
-    return false;
-}
-
 /// One turn each for the window manager and the program; false when the program found nothing to do. A window manager
 /// that has not answered is not waited for again: it is dragging a window and will not answer before the release.
 bool programHadWork(LoopThread& loop, bool& managerAnswers)
@@ -169,6 +149,24 @@ std::u32string decodeUtf8(const std::string& text)
 }
 
 } // namespace
+
+bool windowManagerAnswers(std::chrono::milliseconds patience)
+{
+    Display* display = observer();
+    const x11::OwnedWindow probe(display,
+                                 XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0));
+    XSelectInput(display, probe, StructureNotifyMask);
+    XResizeWindow(display, probe, 2, 2);
+
+    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;) {
+        for (XEvent event; XPending(display);)
+            if (XNextEvent(display, &event); event.type == ConfigureNotify && event.xconfigure.window == probe)
+                return true;
+        pollfd socket{ConnectionNumber(display), POLLIN, 0};
+        poll(&socket, 1, 5);
+    }
+    return false;
+}
 
 void settle()
 {

@@ -11,6 +11,10 @@ namespace rig {
 /// Lets the program and the window manager work until neither has anything left to do. Timers are not waited for.
 void settle();
 
+/// Whether the window manager has dealt with all that came before: it has granted a request of ours in that time.
+/// Without one the server grants it at once. mwm answers nothing while it drags a window.
+bool windowManagerAnswers(std::chrono::milliseconds patience);
+
 /// Lets the program run until a condition holds; false when the deadline passes first.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition,
                               std::chrono::milliseconds deadline = std::chrono::seconds(15));

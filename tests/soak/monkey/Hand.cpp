@@ -205,7 +205,14 @@ void Hand::drag()
     sendButton(button, true);
     for (int moves = 1 + dice.below(3); moves > 0; --moves) {
         moveTo(dice.oneIn(2) ? aim() : from.movedBy(dice.within(80), dice.within(80)));
+        // The press may still have reached a frame that the window manager put there meanwhile, and mwm then drags
+        // that window until the release: the program would wait inside a request for the answer, and the hand for
+        // the program. Such a drag ends at once.
         if (watched && dice.oneIn(2)) {
+            if (!rig::windowManagerAnswers(std::chrono::milliseconds(300))) {
+                trace("the window manager drags a window");
+                break;
+            }
             rig::settle();
             if (rig::LoopThread::current()->hasEnded())
                 break;

@@ -297,6 +297,13 @@ void l_VYRDlgNotify::close()
         respond(buttonSet() ? buttonSet()->closing : FirstButton);
 }
 
+void l_VYRDlgNotify::Destroy(unsigned char really)
+{
+    if (standIn)
+        delete standIn.get();
+    StandardDialog::Destroy(really);
+}
+
 void l_VYRDlgNotify::respond(Button button)
 {
     response = button;
@@ -364,16 +371,16 @@ bool l_VYRDlgNotify::mayUseStandIn() const
 
 int l_VYRDlgNotify::displayStandIn(const VYRUnicodeString& message, const VYRUnicodeString& heading)
 {
-    const VYRWeak<VYRDlgNotify> standIn =
-        new VYRDlgNotify(theApplication()->GetAPIObject(), "foo", plain ? style & ~buttonSetMask : style);
+    standIn = new VYRDlgNotify(theApplication()->GetAPIObject(), "foo", plain ? style & ~buttonSetMask : style);
     standIn->SetOKTitle(getButtonTitle(FirstButton));
     standIn->SetCANCELTitle(getButtonTitle(SecondButton));
     standIn->SetHELPTitle(getButtonTitle(ThirdButton));
 
     const int result = standIn->DisplayBlocked(message, heading);
-    if (standIn.get())
+    if (standIn)
         standIn->RequestDelayedDestruction();
-    return result;
+    standIn = nullptr;
+    return dying ? VYRDlgNotify::NoAnswer : result;
 }
 
 void l_VYRDlgNotify::waitForResponse(const VYRUnicodeString& message, const VYRUnicodeString& heading)

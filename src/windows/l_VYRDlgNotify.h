@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VYRDlgNotify.h"
+#include "VYRSysWeakRef.h"
 #include "windows/StandardDialog.h"
 
 /// A Motif message dialog. Its three buttons are numbered from 1, as responses and records count them; in Motif's
@@ -20,6 +21,8 @@ public:
     void loadResources() override;
     void update(unsigned long flags) override;
     void close() override;
+    /// A stand-in that asks in this box's place goes with the box, and its wait ends without an answer.
+    void Destroy(unsigned char really) override;
 
     void SetText(const VYRUnicodeString& message);
     VYRUnicodeString GetText();
@@ -69,6 +72,8 @@ private:
     bool plain = false;
     /// A Button, unless a record has brought another number.
     int response = NoButton;
+    /// The box that asks in this one's place while its father cannot show it.
+    VYRWeak<VYRDlgNotify> standIn;
 };
 
 /// Fails the replay with "RECORD ERROR RC = rc first second".

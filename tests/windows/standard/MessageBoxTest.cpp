@@ -207,20 +207,32 @@ TEST_F(MessageBox, TheProgramCanEndABlockingDisplay)
     EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
 }
 
+/// Also when a stand-in asks in the place of a hidden window: it must not outlive the box it asks for.
 TEST_F(MessageBox, AQuestionEndsWithoutAnAnswerWhenItsWindowIsDeleted)
 {
-    for (const bool aboutAControl : {false, true}) {
+    auto& button = show<VYRDlgPushButton>();
+    const struct {
+        bool aboutAControl, windowShown;
+    } cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+    for (const auto& [aboutAControl, windowShown] : cases) {
+        SCOPED_TRACE(std::string(aboutAControl ? "control" : "window") + (windowShown ? " shown" : " hidden"));
         auto* window = new VYRDlgDialog(&application(), "owner");
-        show(*window);
+        if (windowShown)
+            show(*window);
         VYRDialog* father = aboutAControl ? new VYRDlgPushButton(window, "remesh") : static_cast<VYRDialog*>(window);
-        VYRDlgNotify& box = make(VYRDlgNfyYesNo, father);
+        VYRDlgNotify& box = make(VYRDlgNfyInformation | VYRDlgNfyOK, father);
         block(box);
+        const Widget asking = windowShown ? nullptr : find(l_VYRDialog::GetApplicationWidget(), "foo");
+        EXPECT_EQ(!asking, windowShown);
         x11::Timer timer;
         timer.start(std::chrono::milliseconds(1), [window] { delete window; });
         EXPECT_TRUE(eventually([&] { return answer != waiting; }));
         settle();
         EXPECT_EQ(answer, 0);
         EXPECT_FALSE(VYRDlgAModalWindowIsDisplayed());
+        EXPECT_FALSE(find(l_VYRDialog::GetApplicationWidget(), "foo"));
+        user.click(button);
+        EXPECT_EQ(sentBy(button), Names{"PushBActivate"});
     }
 }
 

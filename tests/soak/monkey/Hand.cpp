@@ -136,6 +136,16 @@ void Hand::escape()
     rig::settle();
 }
 
+void Hand::shakeLoose()
+{
+    trace("click on nothing");
+    moveTo({DisplayWidth(observer(), 0) - 1, DisplayHeight(observer(), 0) - 1});
+    sendButton(Button1, true);
+    sendButton(Button1, false);
+    rig::settle();
+    escape();
+}
+
 /// It stays with a window for a while, but is drawn to a menu or list that has popped up.
 Widget Hand::chooseShell()
 {

@@ -15,6 +15,9 @@ public:
     int act();
     /// What a user does to get out of menus and modes.
     void escape();
+    /// What a user does when the program seems to ignore them: a click where no window is, then Escape. It ends a pick
+    /// for help on context, which holds the pointer and may have started after the last escape.
+    void shakeLoose();
 
 private:
     Widget chooseShell();

@@ -178,7 +178,10 @@ protected:
         bool answered = false;
         on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
         show(window);
-        if (!rig::eventually([&] { return rig::Thing(button).widget && rig::isShown(button); })) {
+        const auto probeShows = [&] { return rig::Thing(button).widget && rig::isShown(button); };
+        if (!rig::eventually(probeShows))
+            hand.shakeLoose();
+        if (!rig::eventually(probeShows)) {
             // The program still takes turns, so it waits in a loop of its own, which its stack shows.
             trace("a new window never shows");
             kill(getpid(), SIGALRM);

@@ -207,6 +207,78 @@ TEST_F(Mischief, AMiddleClickIntoANewEditorLeavesTheSelectionWithItsOwner)
     EXPECT_EQ(textOf(asker), "");
 }
 
+// The field of a combo that a middle click gives its first focus takes no selection either.
+TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* fresh = new VYRDlgCombo(source, "fresh", VYRDlgComboDropDown | VYRDlgComboKeyboardEntry);
+    given->SetText("Steel");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    Display* other = XOpenDisplay(DisplayString(observer()));
+    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
+    XSync(other, False);
+    user.click(asker, 2);
+    XEvent request;
+    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
+    const Widget field = find(fresh, "fresh");
+    ASSERT_TRUE(field && x11::isText(field));
+    user.click(areaOf(field).at(12, areaOf(field).height / 2), 2);
+    EXPECT_EQ(textOf(field), "Steel");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+
+    const XSelectionRequestEvent& asked = request.xselectionrequest;
+    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
+                                  asked.time}};
+    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
+    XCloseDisplay(other);
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
+// The same record is freed when the selection passes straight from one editor to another while a paste waits.
+TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* first = new VYRDlgEditor(source, "first");
+    auto* second = new VYRDlgEditor(source, "second");
+    auto* taker = new VYRDlgEditor(source, "taker");
+    first->SetText("Steel");
+    second->SetText("Titanium");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    Display* other = XOpenDisplay(DisplayString(observer()));
+    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
+    XSync(other, False);
+    user.click(asker, 2);
+    XEvent request;
+    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    user.doubleClick(areaOf(first).at(12, areaOf(first).height / 2));
+    ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(first).widget));
+    user.doubleClick(areaOf(second).at(12, areaOf(second).height / 2));
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(second).widget));
+
+    // The editor that lost the selection knows it, and the one that holds it gives its text.
+    user.click(taker, 2);
+    EXPECT_EQ(textOf(taker), "Titanium");
+    user.click(first, 2);
+    EXPECT_EQ(textOf(first), "SteelTitanium");
+
+    const XSelectionRequestEvent& asked = request.xselectionrequest;
+    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
+                                  asked.time}};
+    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
+    XCloseDisplay(other);
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
 // Xt names the widget that sends its keys to a descendant in the destroy callbacks of that descendant. A control that
 // leaves must be struck from those, or its destruction after that of its old window reaches into the dead window.
 TEST_F(Mischief, AControlThatHadTheKeysOfAnOldAncestorOutlivesIt)

@@ -8,6 +8,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Geometry.h"
+#include "x11/Transfers.h"
 #include "x11/Widgets.h"
 
 // ---- The drop-down
@@ -160,9 +161,13 @@ void l_VYRDlgCombo::announceEntry(const VYRUnicodeString& text)
     invalidate(SelectionDirty);
 }
 
+// Motif gives the focus to the field that a middle click pastes into inside that paste. Selecting then would take the
+// primary selection during a paste from it, and Xt frees its record of a selection that changes hands then, though
+// other requests for it still use it. The first focus then only ends the initial selection.
 void l_VYRDlgCombo::focus(XEvent* event)
 {
-    if (built && event->type == FocusIn && isEditable() && std::exchange(firstFocusPending, false))
+    if (built && event->type == FocusIn && isEditable() && std::exchange(firstFocusPending, false) &&
+        !x11::receivesTransfer(field))
         textField::selectToEndOfLine(field);
     l_VYRDlgControl::focus(event);
 }

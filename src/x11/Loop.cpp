@@ -1,9 +1,8 @@
 #include "x11/Loop.h"
+#include "x11/Passed.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
-
-#include <dlfcn.h>
 
 namespace x11 {
 namespace {
@@ -82,7 +81,7 @@ bool isNestedDispatch()
 extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 {
     using Dispatch = Boolean(XEvent*);
-    static Dispatch* const xt = reinterpret_cast<Dispatch*>(dlsym(RTLD_NEXT, "XtDispatchEvent"));
+    static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEvent", "libXt.so.6");
     ++x11::dispatchDepth;
     const Boolean dispatched = xt(event);
     --x11::dispatchDepth;

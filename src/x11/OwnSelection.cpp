@@ -4,11 +4,10 @@
 // selection up first, Xt keeps the record. So every passage between two widgets of this program goes through a
 // disown: the old owner is told that it lost the selection, as Xt would have told it, and the new one takes it.
 
+#include "x11/Passed.h"
 #include "x11/WidgetRef.h"
 
 #include <X11/Intrinsic.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -65,7 +64,7 @@ void remember(Widget taker, Atom selection, Time time, Boolean taken)
 template <typename Function>
 Function* xt(const char* name)
 {
-    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+    return passedTo<Function>(name, "libXt.so.6");
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // the link order (toolkit ahead of Xlib), as they reach the toolkit's XtPopup.
 
 #include "x11/QueryColor.h"
+#include "x11/Passed.h"
 
-#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <set>
@@ -85,7 +85,7 @@ constexpr std::size_t maximumKept = 1024;
 extern "C" [[gnu::visibility("default")]] int XQueryColor(Display* display, Colormap colormap, XColor* colour)
 {
     using Query = int(Display*, Colormap, XColor*);
-    static Query* const server = reinterpret_cast<Query*>(dlsym(RTLD_NEXT, "XQueryColor"));
+    static Query* const server = x11::passedTo<Query>("XQueryColor", "libX11.so.6");
     if (!isFixed(display, colormap, colour->pixel))
         return server(display, colormap, colour);
 

@@ -21,6 +21,8 @@
 #include <Xm/RowColumnP.h>
 #include <Xm/VendorSEP.h>
 
+#include <utility>
+
 namespace {
 
 /// The beginning of Motif's record of a shell's input method, which is in no installed header.
@@ -35,6 +37,41 @@ const ShellInputMethod* inputMethodOf(Widget shell)
     return data ? static_cast<ShellInputMethod*>(reinterpret_cast<XmVendorShellExtObject>(data->widget)->vendor.im_info)
                 : nullptr;
 }
+
+/// Another program that holds the primary selection and leaves a request for it waiting until it is told to refuse.
+class SlowOwner {
+public:
+    explicit SlowOwner(Display* server) : display(XOpenDisplay(DisplayString(server)))
+    {
+        const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(display, XA_PRIMARY, owner, CurrentTime);
+        XSync(display, False);
+    }
+    SlowOwner(const SlowOwner&) = delete;
+    SlowOwner& operator=(const SlowOwner&) = delete;
+    ~SlowOwner()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    /// Whether a request has come; the first is kept for the refusal.
+    bool isAsked() { return XCheckTypedEvent(display, SelectionRequest, &request); }
+
+    /// Answers the kept request with nothing, and leaves the server.
+    void refuseAndLeave()
+    {
+        const XSelectionRequestEvent& asked = request.xselectionrequest;
+        XEvent refusal{.xselection = {SelectionNotify, 0, True, display, asked.requestor, asked.selection, asked.target,
+                                      None, asked.time}};
+        XSendEvent(display, asked.requestor, False, NoEventMask, &refusal);
+        XCloseDisplay(std::exchange(display, nullptr));
+    }
+
+private:
+    Display* display;
+    XEvent request{};
+};
 
 class Mischief : public CoreTest {
 protected:
@@ -152,23 +189,15 @@ TEST_F(Mischief, AnEditorDeletedWhileAPasteIsOnItsWayGoesOnceThePasteEnds)
     EXPECT_EQ(textOf(taker), "Steel");
 
     // Another program holds the selection, and answers only after the editor has been deleted.
-    Display* other = XOpenDisplay(DisplayString(observer()));
-    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
-    XSync(other, False);
+    SlowOwner other(observer());
     user.click(doomed, 2);
     const x11::WidgetRef widget(text);
     delete doomed;
     settle();
     EXPECT_FALSE(widget && isShown(text));
 
-    XEvent request;
-    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
-    const XSelectionRequestEvent& asked = request.xselectionrequest;
-    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
-                                  asked.time}};
-    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
-    XCloseDisplay(other);
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    other.refuseAndLeave();
     EXPECT_TRUE(eventually([&] { return !widget; }));
 }
 
@@ -185,23 +214,15 @@ TEST_F(Mischief, AMiddleClickIntoANewEditorLeavesTheSelectionWithItsOwner)
     XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     // The asker waits for another program, while this one takes the selection and pastes it.
-    Display* other = XOpenDisplay(DisplayString(observer()));
-    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
-    XSync(other, False);
+    SlowOwner other(observer());
     user.click(asker, 2);
-    XEvent request;
-    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
     user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
     user.click(areaOf(fresh).at(areaOf(fresh).width - 8, areaOf(fresh).height / 2), 2);
     EXPECT_EQ(textOf(fresh), "Grade Steel");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
-    const XSelectionRequestEvent& asked = request.xselectionrequest;
-    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
-                                  asked.time}};
-    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
-    XCloseDisplay(other);
+    other.refuseAndLeave();
     // With the record freed, Xt took the answer for another's and read the record again at the time-out.
     EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
     EXPECT_EQ(textOf(asker), "");
@@ -217,13 +238,9 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     show(*source);
     XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
-    Display* other = XOpenDisplay(DisplayString(observer()));
-    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
-    XSync(other, False);
+    SlowOwner other(observer());
     user.click(asker, 2);
-    XEvent request;
-    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
     user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
     const Widget field = find(fresh, "fresh");
     ASSERT_TRUE(field && x11::isText(field));
@@ -231,11 +248,7 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     EXPECT_EQ(textOf(field), "Steel");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
-    const XSelectionRequestEvent& asked = request.xselectionrequest;
-    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
-                                  asked.time}};
-    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
-    XCloseDisplay(other);
+    other.refuseAndLeave();
     EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
     EXPECT_EQ(textOf(asker), "");
 }
@@ -252,13 +265,9 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     show(*source);
     XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
-    Display* other = XOpenDisplay(DisplayString(observer()));
-    const Window owner = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(other, XA_PRIMARY, owner, CurrentTime);
-    XSync(other, False);
+    SlowOwner other(observer());
     user.click(asker, 2);
-    XEvent request;
-    ASSERT_TRUE(eventually([&] { return XCheckTypedEvent(other, SelectionRequest, &request); }));
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
     user.doubleClick(areaOf(first).at(12, areaOf(first).height / 2));
     ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(first).widget));
     user.doubleClick(areaOf(second).at(12, areaOf(second).height / 2));
@@ -270,11 +279,7 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     user.click(first, 2);
     EXPECT_EQ(textOf(first), "SteelTitanium");
 
-    const XSelectionRequestEvent& asked = request.xselectionrequest;
-    XEvent refusal{.xselection = {SelectionNotify, 0, True, other, asked.requestor, asked.selection, asked.target, None,
-                                  asked.time}};
-    XSendEvent(other, asked.requestor, False, NoEventMask, &refusal);
-    XCloseDisplay(other);
+    other.refuseAndLeave();
     EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
     EXPECT_EQ(textOf(asker), "");
 }

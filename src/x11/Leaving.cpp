@@ -7,6 +7,7 @@
 #include "x11/Widgets.h"
 
 #include <Xm/BulletinBP.h>
+#include <Xm/ManagerP.h>
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumnP.h>
 
@@ -46,6 +47,11 @@ void releaseGrab(XtDeviceRec& device, void (*ungrab)(Widget, Time), Widget leavi
             ungrab(device.grab.widget, CurrentTime);
         device.grabType = XtNoServerGrab;
     }
+}
+
+Widget& activeChildOf(Widget manager)
+{
+    return reinterpret_cast<XmManagerWidget>(manager)->manager.active_child;
 }
 
 void clearAncestorCache(Widget widget)
@@ -90,10 +96,16 @@ void destroy(Widget widget)
     const WidgetRef shell(shellOf(XtParent(widget)));
     const XmFocusData focus = isLive(shell) ? _XmGetFocusData(shell) : nullptr;
     const Widget doomed = focus && liesIn(focus->focusItem, widget) ? focus->focusItem : nullptr;
+    // A manager keeps the child that had the keys last after that child's death, and a menu reads it when it goes
+    // down or opens a cascade.
+    const Widget parent = XtParent(widget);
+    const WidgetRef remembering(parent && XmIsManager(parent) && activeChildOf(parent) == widget ? parent : nullptr);
     forgetFocusSenders(widget, false);
     XtDestroyWidget(widget);
     if (doomed && isLive(shell) && focus->focusItem == doomed)
         focus->focusItem = nullptr;
+    if (isLive(remembering) && activeChildOf(remembering) == widget)
+        activeChildOf(remembering) = nullptr;
 }
 
 } // namespace x11

@@ -171,3 +171,38 @@ TEST_F(ContextualMenu, MovesWithItsOwnerToAnotherWindow)
     EXPECT_EQ(window->GetLetterObject()->GetDefaultContextualMenu(), nullptr);
     EXPECT_EQ(linesOver(areaOf(view).at(5, 3), menu), Names{"Hide"});
 }
+
+// Motif keeps the entry that had the pointer last as the pane's keyboard holder, and reads it when the pane goes down
+// or one of its cascades opens.
+TEST_F(ContextualMenu, GoesDownOrOpensACascadeAfterTheEntryUnderThePointerWasDeleted)
+{
+    show(document());
+    VYRDlgContextualMenu* menu = nullptr;
+    VYRDlgPushItem* deeper = nullptr;
+    const std::function<void()> ends[] = {
+        [&] { delete std::exchange(menu, nullptr); },
+        [&] { user.key("Escape"); },
+        [&] {
+            for (const char* mnemonic : {"m", "d"})
+                user.key(mnemonic);
+            EXPECT_EQ(sentBy(*deeper), Names{"MenuIActivate"});
+        },
+    };
+    for (const auto& end : ends) {
+        delete menu;
+        menu = &menuOf(*view, {"Keep"});
+        deeper = &entry(entry<VYRDlgSubMenu>(*menu, "More"), "Deeper");
+        auto* doomed = &entry(*menu, "Delete me");
+        settle();
+        user.click(view, 3);
+        user.pause(motifIgnoresReleases);
+        user.moveTo(findLabelled(paneOf(*menu), "Delete me"));
+        settle();
+        delete doomed;
+        settle();
+        ASSERT_EQ(linesOf(*menu), (Names{"Keep", "More"}));
+        end();
+        settle();
+        expectClickable(*view);
+    }
+}

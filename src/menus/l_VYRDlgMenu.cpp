@@ -8,6 +8,7 @@
 #include "x11/Widgets.h"
 
 #include <X11/ShellP.h>
+#include <Xm/MenuShell.h>
 #include <Xm/RowColumnP.h>
 
 bool isChoice(const l_VYRDialog* child)
@@ -82,6 +83,12 @@ void l_VYRDlgMenu::TearOffActivated()
     x11::set(tearOffShell, XmNtitle, "");
     if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
+}
+
+void l_VYRDlgMenu::refreshTearOffControl()
+{
+    if (const Widget control = XmGetTearOffControl(widget))
+        XtSetSensitive(control, XmIsMenuShell(XtParent(widget)));
 }
 
 void l_VYRDlgMenu::TearOffDeactivated()

@@ -36,6 +36,11 @@ protected:
 
     void TearOffActivated();
     void TearOffDeactivated();
+    /// Motif hides the tear-off control of a pane that shows in its torn-off window, yet leaves it able to take keys:
+    /// those that reached the server while the pane was open in its menu still come to it, by its own window or by the
+    /// keyboard focus of the menu, and Motif's traversal from it dies on a null widget when the torn-off window has no
+    /// entry to give the focus to, as when every entry is disabled. There the control is insensitive, so Xt drops them.
+    void refreshTearOffControl();
     /// A torn-off pane that shows in its open menu, as during the click on one of its entries, is dismissed once Motif
     /// has torn it off again.
     void dismissTearOff();

@@ -54,6 +54,7 @@ void l_VYRDlgSubMenu::createPane()
         XtSetValues(control, colours.data(), colours.size());
         bindings.onCallback(widget, XmNtearOffMenuActivateCallback, [this] { TearOffActivated(); });
         bindings.onCallback(widget, XmNtearOffMenuDeactivateCallback, [this] { TearOffDeactivated(); });
+        bindings.onCallback(widget, XmNmapCallback, [this] { refreshTearOffControl(); });
     }
 }
 

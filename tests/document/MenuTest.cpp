@@ -5,6 +5,7 @@
 
 #include <X11/IntrinsicP.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumn.h>
 #include <Xm/RowColumnP.h>
@@ -372,6 +373,63 @@ TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
     on(item, item.GetChkIModifyNotification(), [&] { delete std::exchange(window, nullptr); });
     user.click(item);
     EXPECT_FALSE(shell);
+}
+
+/// Keys typed ahead while a pane is open in its menu reach the server before the first of them tears the pane off, and
+/// come afterwards to its tear-off control, which Motif hides in the torn-off window: by the menu's keyboard focus, or
+/// by the control's own window when the pointer was on it. With no entry enabled, as in the menu of a disabled window
+/// that its mnemonic opens, Motif finds nothing to move to from there, and died on the null widget.
+TEST_F(Menu, TornOffByKeyTakesNoKeysTypedAheadAtItsHiddenControl)
+{
+    const struct {
+        bool disablesWindow, pointerOnControl;
+        KeySym next;
+    } cases[] = {{false, false, XK_Right}, {false, false, XK_Down}, {false, true, XK_Right}, {true, false, XK_Right}};
+    for (const auto& [disablesWindow, pointerOnControl, next] : cases) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Fit all");
+        entry(*menu, "Zoom out");
+        show(document());
+        const auto setEntries = [&](unsigned long sensitivity) {
+            for (int index = 0; index < menu->GetChildCount(); ++index)
+                menu->GetChildFromChildNumber(index)->SetSensitivity(sensitivity);
+        };
+        if (disablesWindow) {
+            document().SetSensitivity(VYRDlgDisable);
+            settle();
+            user.activate(view);
+            user.key("Alt+v");
+        } else {
+            user.click(cascadeOf(*menu));
+        }
+        const Widget control = XmGetTearOffControl(paneOf(*menu));
+        if (pointerOnControl)
+            user.moveTo(control);
+        user.key("Up");
+        if (!disablesWindow)
+            setEntries(VYRDlgDisable);
+        settle();
+        for (const KeySym key : {KeySym{XK_Return}, next})
+            for (const bool down : {true, false})
+                XTestFakeKeyEvent(observer(), XKeysymToKeycode(observer(), key), down, CurrentTime);
+        XSync(observer(), False);
+        settle();
+        ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu)))) << disablesWindow << pointerOnControl << next;
+        EXPECT_TRUE(isShown(shellOf(paneOf(*menu)))) << disablesWindow << pointerOnControl << next;
+
+        document().SetSensitivity(VYRDlgEnable);
+        setEntries(VYRDlgEnable);
+        settle();
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << disablesWindow << pointerOnControl << next;
+        // Open in its menu again, the pane shows its control, which tears it off once more.
+        user.click(cascadeOf(*menu));
+        user.click(control);
+        EXPECT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu)))) << disablesWindow << pointerOnControl << next;
+        EXPECT_TRUE(isShown(shellOf(paneOf(*menu)))) << disablesWindow << pointerOnControl << next;
+        delete std::exchange(window, nullptr);
+        settle();
+    }
 }
 
 /// Motif ties a torn-off pane to the window and the bar that it was torn from, and would outlive them when they part.

@@ -5,12 +5,17 @@
 #include "rig/DialogTest.h"
 
 #include "VYRDlgPushButton.h"
+#include "application/SharedState.h"
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/Envelope.h"
+#include "core/l_VYRDialog.h"
 #include "gallery/Gallery.h"
 #include "rig/LoopThread.h"
 #include "soak/monkey/Hand.h"
 #include "soak/monkey/Mischief.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/ShellP.h>
 #include <sanitizer/common_interface_defs.h>
 
 #include <atomic>
@@ -93,6 +98,47 @@ bool devicesAreFree()
     XUngrabKeyboard(display, CurrentTime);
     XSync(display, False);
     return pointer == GrabSuccess && keyboard == GrabSuccess && !rig::LoopThread::current()->holdsServerGrab();
+}
+
+/// What Xt and the server say of a shell: whether the program has put it up, and whether the window manager has let it
+/// show (WM_STATE 1 is normal, 3 iconic; none before the window manager has taken it).
+std::string stateOf(Widget shell)
+{
+    std::string state = std::string(XtName(shell)) + (XtIsRealized(shell) ? "" : " unrealized") +
+                        (reinterpret_cast<ShellWidget>(shell)->shell.popped_up ? " popped up" : " down");
+    if (!XtIsRealized(shell))
+        return state;
+    Display* display = rig::observer();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, XtWindow(shell), &attributes);
+    constexpr const char* mapStates[] = {"unmapped", "unviewable", "viewable"};
+    state += std::string(", ") + mapStates[attributes.map_state] + " at " + std::to_string(attributes.x) + "," +
+             std::to_string(attributes.y);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, XtWindow(shell), XInternAtom(display, "WM_STATE", False), 0, 1, False, AnyPropertyType,
+                       &type, &format, &count, &after, &data);
+    state += count ? ", WM_STATE " + std::to_string(*reinterpret_cast<long*>(data)) : ", no WM_STATE";
+    XFree(data);
+    return state;
+}
+
+/// Every dialog and main window below a widget, shown or not.
+void traceWindows(Widget widget)
+{
+    if (!XtIsWidget(widget))
+        return;
+    if (XtIsTransientShell(widget) || XtIsTopLevelShell(widget))
+        trace("  " + stateOf(widget));
+    if (XtIsComposite(widget)) {
+        const CompositePart& part = reinterpret_cast<CompositeWidget>(widget)->composite;
+        for (Cardinal child = 0; child < part.num_children; ++child)
+            traceWindows(part.children[child]);
+    }
+    for (Cardinal popup = 0; popup < widget->core.num_popups; ++popup)
+        traceWindows(widget->core.popup_list[popup]);
 }
 
 class Monkey : public rig::DialogTest {
@@ -179,11 +225,17 @@ protected:
         on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
         show(window);
         const auto probeShows = [&] { return rig::Thing(button).widget && rig::isShown(button); };
+        // The alarm of the last action would cut the wait short before the windows are described. A program that
+        // stops taking turns ends the wait by itself.
+        alarm(0);
         if (!rig::eventually(probeShows))
             hand.shakeLoose();
         if (!rig::eventually(probeShows)) {
             // The program still takes turns, so it waits in a loop of its own, which its stack shows.
-            trace("a new window never shows");
+            const l_VYRDialog* probe = letterOf(&window);
+            trace("a new window never shows: the probe is " + std::string(probe && probe->built ? "" : "not ") +
+                  "built, " + (fDisplayBlockedEntered ? "" : "no ") + "blocking display runs; the windows:");
+            traceWindows(theApplication()->GetWidget());
             kill(getpid(), SIGALRM);
             pause();
         }

@@ -159,9 +159,24 @@ protected:
 
     static bool isRunning() { return !rig::LoopThread::current()->hasEnded() && !theApplication()->hasEnded(); }
 
-    /// Brings back what has been deleted or hidden, and puts another topic in the place of the last.
-    void restock()
+    /// The program may wait inside Xlib, as the pick of a widget for help on context does, where none of its code could
+    /// run. A window that the test deleted or hid meanwhile would leave the screen at once, the server would drop the
+    /// pick's hold on the pointer, and the pick would wait for ever for a click or key on a window that could no longer
+    /// come, since windows come in idle steps. A user ends such a wait before the program can do anything else: a click
+    /// anywhere ends the pick while it holds the pointer, and one on a window of the program after that.
+    void leaveXlib(Hand& hand)
     {
+        for (int tries = 0; tries < 6 && isRunning() && rig::LoopThread::current()->waitsInXlib(); ++tries)
+            if (tries % 2 == 0)
+                hand.shakeLoose();
+            else
+                hand.act();
+    }
+
+    /// Brings back what has been deleted or hidden, and puts another topic in the place of the last.
+    void restock(Hand& hand)
+    {
+        leaveXlib(hand);
         auto& program = static_cast<gallery::Gallery&>(application());
         mischief.enabled = false;
         if (topic && !dice.oneIn(4))
@@ -178,7 +193,7 @@ protected:
 
     void playOnTopic(Hand& hand)
     {
-        restock();
+        restock(hand);
         for (const int end = done + actionsOnATopic; done < end && isRunning();) {
             alarm(secondsToHang);
             const int count = hand.act();
@@ -213,6 +228,7 @@ protected:
     /// With the windows gone nothing may hold the devices, and a new window has to get its input.
     void clearAndCheck(Hand& hand)
     {
+        leaveXlib(hand);
         mischief.enabled = false;
         mischief.deleteAll();
         rig::settle();
@@ -261,6 +277,8 @@ TEST_F(Monkey, CannotBreakTheGallery)
         if (isRunning())
             clearAndCheck(hand);
     }
+    if (isRunning())
+        leaveXlib(hand);
     mischief.enabled = false;
     mischief.deleteAll();
     std::printf("monkey seed %u: %d actions, %d deeds of mischief\n", seed, done, mischief.deeds);

@@ -257,6 +257,7 @@ protected:
         }
         user.click(button);
         EXPECT_TRUE(answered) << "input no longer arrives";
+        leaveXlib(hand);
         delete &window;
     }
 

@@ -160,9 +160,9 @@ protected:
     static bool isRunning() { return !rig::LoopThread::current()->hasEnded() && !theApplication()->hasEnded(); }
 
     /// The program may wait inside Xlib, as the pick of a widget for help on context does, where none of its code could
-    /// run. A window that the test deleted or hid meanwhile would leave the screen at once, the server would drop the
-    /// pick's hold on the pointer, and the pick would wait for ever for a click or key on a window that could no longer
-    /// come, since windows come in idle steps. A user ends such a wait before the program can do anything else: a click
+    /// run. A window that the test deleted meanwhile would leave the screen at once, the server would drop the pick's
+    /// hold on the pointer, and the pick would wait for ever for a click or key on a window that could no longer come,
+    /// since windows come in idle steps. A user ends such a wait before the program can do anything else: a click
     /// anywhere ends the pick while it holds the pointer, and one on a window of the program after that.
     void leaveXlib(Hand& hand)
     {

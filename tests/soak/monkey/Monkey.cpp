@@ -233,6 +233,8 @@ protected:
         mischief.deleteAll();
         rig::settle();
         hand.escape();
+        // A pick for help on context asked just before may have started meanwhile, and holds the pointer by right.
+        leaveXlib(hand);
         ASSERT_TRUE(rig::eventually(devicesAreFree, std::chrono::seconds(5))) << "a grab is left behind";
 
         auto& window = *new VYRDlgDialog(&application(), "probe", VYRDlgNoButtons);
@@ -241,8 +243,8 @@ protected:
         on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
         show(window);
         const auto probeShows = [&] { return rig::Thing(button).widget && rig::isShown(button); };
-        // The alarm of the last action would cut the wait short before the windows are described. A program that
-        // stops taking turns ends the wait by itself.
+        // The alarm of the last action would cut the wait short before the windows are described. Should the program
+        // stop taking turns, the rig gives up by itself.
         alarm(0);
         if (!rig::eventually(probeShows))
             hand.shakeLoose();

@@ -5,12 +5,17 @@
 #include "rig/DialogTest.h"
 
 #include "VYRDlgPushButton.h"
+#include "application/SharedState.h"
 #include "application/l_VYRInteractiveApplication.h"
+#include "core/Envelope.h"
+#include "core/l_VYRDialog.h"
 #include "gallery/Gallery.h"
 #include "rig/LoopThread.h"
 #include "soak/monkey/Hand.h"
 #include "soak/monkey/Mischief.h"
 
+#include <X11/IntrinsicP.h>
+#include <X11/ShellP.h>
 #include <sanitizer/common_interface_defs.h>
 
 #include <atomic>
@@ -95,6 +100,47 @@ bool devicesAreFree()
     return pointer == GrabSuccess && keyboard == GrabSuccess && !rig::LoopThread::current()->holdsServerGrab();
 }
 
+/// What Xt and the server say of a shell: whether the program has put it up, and whether the window manager has let it
+/// show (WM_STATE 1 is normal, 3 iconic; none before the window manager has taken it).
+std::string stateOf(Widget shell)
+{
+    std::string state = std::string(XtName(shell)) + (XtIsRealized(shell) ? "" : " unrealized") +
+                        (reinterpret_cast<ShellWidget>(shell)->shell.popped_up ? " popped up" : " down");
+    if (!XtIsRealized(shell))
+        return state;
+    Display* display = rig::observer();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, XtWindow(shell), &attributes);
+    constexpr const char* mapStates[] = {"unmapped", "unviewable", "viewable"};
+    state += std::string(", ") + mapStates[attributes.map_state] + " at " + std::to_string(attributes.x) + "," +
+             std::to_string(attributes.y);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, XtWindow(shell), XInternAtom(display, "WM_STATE", False), 0, 1, False, AnyPropertyType,
+                       &type, &format, &count, &after, &data);
+    state += count ? ", WM_STATE " + std::to_string(*reinterpret_cast<long*>(data)) : ", no WM_STATE";
+    XFree(data);
+    return state;
+}
+
+/// Every dialog and main window below a widget, shown or not.
+void traceWindows(Widget widget)
+{
+    if (!XtIsWidget(widget))
+        return;
+    if (XtIsTransientShell(widget) || XtIsTopLevelShell(widget))
+        trace("  " + stateOf(widget));
+    if (XtIsComposite(widget)) {
+        const CompositePart& part = reinterpret_cast<CompositeWidget>(widget)->composite;
+        for (Cardinal child = 0; child < part.num_children; ++child)
+            traceWindows(part.children[child]);
+    }
+    for (Cardinal popup = 0; popup < widget->core.num_popups; ++popup)
+        traceWindows(widget->core.popup_list[popup]);
+}
+
 class Monkey : public rig::DialogTest {
 protected:
     Monkey()
@@ -113,9 +159,24 @@ protected:
 
     static bool isRunning() { return !rig::LoopThread::current()->hasEnded() && !theApplication()->hasEnded(); }
 
-    /// Brings back what has been deleted or hidden, and puts another topic in the place of the last.
-    void restock()
+    /// The program may wait inside Xlib, as the pick of a widget for help on context does, where none of its code could
+    /// run. A window that the test deleted meanwhile would leave the screen at once, the server would drop the pick's
+    /// hold on the pointer, and the pick would wait for ever for a click or key on a window that could no longer come,
+    /// since windows come in idle steps. A user ends such a wait before the program can do anything else: a click
+    /// anywhere ends the pick while it holds the pointer, and one on a window of the program after that.
+    void leaveXlib(Hand& hand)
     {
+        for (int tries = 0; tries < 6 && isRunning() && rig::LoopThread::current()->waitsInXlib(); ++tries)
+            if (tries % 2 == 0)
+                hand.shakeLoose();
+            else
+                hand.act();
+    }
+
+    /// Brings back what has been deleted or hidden, and puts another topic in the place of the last.
+    void restock(Hand& hand)
+    {
+        leaveXlib(hand);
         auto& program = static_cast<gallery::Gallery&>(application());
         mischief.enabled = false;
         if (topic && !dice.oneIn(4))
@@ -132,7 +193,7 @@ protected:
 
     void playOnTopic(Hand& hand)
     {
-        restock();
+        restock(hand);
         for (const int end = done + actionsOnATopic; done < end && isRunning();) {
             alarm(secondsToHang);
             const int count = hand.act();
@@ -167,10 +228,13 @@ protected:
     /// With the windows gone nothing may hold the devices, and a new window has to get its input.
     void clearAndCheck(Hand& hand)
     {
+        leaveXlib(hand);
         mischief.enabled = false;
         mischief.deleteAll();
         rig::settle();
         hand.escape();
+        // A pick for help on context asked just before may have started meanwhile, and holds the pointer by right.
+        leaveXlib(hand);
         ASSERT_TRUE(rig::eventually(devicesAreFree, std::chrono::seconds(5))) << "a grab is left behind";
 
         auto& window = *new VYRDlgDialog(&application(), "probe", VYRDlgNoButtons);
@@ -179,16 +243,23 @@ protected:
         on(button, button.GetPushBActivateNotification(), [&] { answered = true; });
         show(window);
         const auto probeShows = [&] { return rig::Thing(button).widget && rig::isShown(button); };
+        // The alarm of the last action would cut the wait short before the windows are described. Should the program
+        // stop taking turns, the rig gives up by itself.
+        alarm(0);
         if (!rig::eventually(probeShows))
             hand.shakeLoose();
         if (!rig::eventually(probeShows)) {
             // The program still takes turns, so it waits in a loop of its own, which its stack shows.
-            trace("a new window never shows");
+            const l_VYRDialog* probe = letterOf(&window);
+            trace("a new window never shows: the probe is " + std::string(probe && probe->built ? "" : "not ") +
+                  "built, " + (fDisplayBlockedEntered ? "" : "no ") + "blocking display runs; the windows:");
+            traceWindows(theApplication()->GetWidget());
             kill(getpid(), SIGALRM);
             pause();
         }
         user.click(button);
         EXPECT_TRUE(answered) << "input no longer arrives";
+        leaveXlib(hand);
         delete &window;
     }
 
@@ -209,6 +280,8 @@ TEST_F(Monkey, CannotBreakTheGallery)
         if (isRunning())
             clearAndCheck(hand);
     }
+    if (isRunning())
+        leaveXlib(hand);
     mischief.enabled = false;
     mischief.deleteAll();
     std::printf("monkey seed %u: %d actions, %d deeds of mischief\n", seed, done, mischief.deeds);

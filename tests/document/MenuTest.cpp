@@ -359,6 +359,31 @@ TEST_F(Menu, IsTornOffByAMiddleClickWhoseReleaseTheDragCannotSee)
     }
 }
 
+/// Once it has torn a pane off, Motif pops down the menus from the one that the bar records as open, without checking
+/// that record. The soak met a pane that showed while its bar recorded none; the test clears the record behind Motif's
+/// back.
+TEST_F(Menu, IsTornOffWhileItsBarRecordsNoOpenMenu)
+{
+    for (const int button : {1, 2}) {
+        auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Measure");
+        show(document());
+        user.click(cascadeOf(*menu));
+        ASSERT_TRUE(isShown(paneOf(*menu)));
+        RC_PopupPosted(XtParent(cascadeOf(*menu))) = nullptr;
+
+        user.click(XmGetTearOffControl(paneOf(*menu)), button);
+        settle();
+        const Widget shell = shellOf(paneOf(*menu));
+        EXPECT_FALSE(XmIsMenuShell(shell)) << button;
+        EXPECT_TRUE(isShown(shell)) << button;
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << button;
+        delete menu;
+        settle();
+    }
+}
+
 TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
 {
     auto* menu = &submenu("Tools", VYRDlgTearOffMenu);

@@ -427,6 +427,37 @@ TEST_F(Menu, TornOffIsPutBackWhenItsMenuOrBarLeaves)
     }
 }
 
+/// A menu moved under nothing, or one whose bar was, still opens from the bar that stays in the window. Torn off, it
+/// hung on that window, which did not take it along when it went.
+TEST_F(Menu, IsPutBackWhenTornOffAfterItOrItsBarLeft)
+{
+    const struct {
+        bool movesBar, openBefore;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [movesBar, openBefore] : cases) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        entry(*menu, "Zoom out");
+        show(document());
+        if (openBefore)
+            user.click(cascadeOf(*menu));
+        VYRDialog& leaving = movesBar ? static_cast<VYRDialog&>(bar()) : *menu;
+        leaving.Reparent(nullptr);
+        settle();
+        if (!openBefore)
+            user.click(cascadeOf(*menu));
+        ASSERT_TRUE(isShown(paneOf(*menu))) << movesBar << openBefore;
+
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        settle();
+        EXPECT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu)))) << movesBar << openBefore;
+        EXPECT_FALSE(isShown(paneOf(*menu))) << movesBar << openBefore;
+        delete std::exchange(window, nullptr);
+        settle();
+        delete &leaving;
+        settle();
+    }
+}
+
 TEST_F(Menu, ShowsIconsAndColumns)
 {
     installIcon("Red", 0xff0000, 22);

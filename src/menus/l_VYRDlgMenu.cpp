@@ -76,13 +76,17 @@ void l_VYRDlgMenu::UnBuild()
 }
 
 /// Motif tears a pane off again once the click on one of its entries in the open menu has been handled, even when that
-/// click deleted or moved the menu.
+/// click deleted or moved the menu. A menu that has left its window, or whose bar has, still opens from the bar that
+/// stays behind; torn off, it would hang on a window that no longer knows of it, and outlive it.
 void l_VYRDlgMenu::TearOffActivated()
 {
+    using namespace std::chrono_literals;
     tearOffShell = x11::shellOf(widget);
     x11::set(tearOffShell, XmNtitle, "");
     if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
+    else if (!GetWindowFather())
+        putBack.start(0ms, [this] { dismissTearOff(); });
 }
 
 void l_VYRDlgMenu::refreshTearOffControl()

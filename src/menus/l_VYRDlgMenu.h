@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/l_VYRDialog.h"
+#include "x11/Timer.h"
 #include "x11/WidgetRef.h"
 
 /// The base of the menus. Entries make their widgets in GetBaseWidget(1), and answer the one that the menu has to
@@ -56,6 +57,8 @@ private:
     x11::WidgetRef tearOffShell;
     /// The menu left its place while its torn-off pane showed in the open menu.
     bool dismissWhenTornOff = false;
+    /// Puts back a pane that was torn off while the menu had no window, once Motif is done tearing it off.
+    x11::Timer putBack;
 };
 
 /// Whether a child of a menu can be chosen: a submenu, or an item other than a separator.

@@ -155,6 +155,34 @@ TEST_F(ContextualMenu, MayBeDeletedWhilePosted)
     expectClickable(show<VYRDlgPushButton>());
 }
 
+/// While a menu is worked by dragging, the entry under the pointer is highlighted before it takes the focus. Motif
+/// forgets a dead entry only when it has the focus, and unhighlighted this one once more as the menu closed.
+TEST_F(ContextualMenu, AnEntryDeletedUnderTheDraggingPointerIsForgotten)
+{
+    document();
+    for (const bool later : {false, true}) {
+        auto& menu = menuOf(*view, {"Quarter"});
+        auto* middle = &entry(menu, "Middle");
+        show(document());
+        user.press(view, 3);
+        user.pause(motifIgnoresReleases);
+        user.moveTo(findLabelled(paneOf(menu), "Quarter"));
+        user.moveTo(*middle);
+        if (later)
+            middle->RequestDelayedDestruction();
+        else
+            delete middle;
+        settle();
+
+        user.moveTo(view);
+        user.release(3);
+        EXPECT_EQ(linesOf(menu), Names{}) << later;
+        expectClickable(*view);
+        delete &menu;
+        settle();
+    }
+}
+
 TEST_F(ContextualMenu, MovesWithItsOwnerToAnotherWindow)
 {
     document();

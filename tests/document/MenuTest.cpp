@@ -360,6 +360,31 @@ TEST_F(Menu, IsTornOffByAMiddleClickWhoseReleaseTheDragCannotSee)
     }
 }
 
+/// Once it has torn a pane off, Motif pops down the menus from the one that the bar records as open, without checking
+/// that record. The soak met a pane that showed while its bar recorded none; the test clears the record behind Motif's
+/// back.
+TEST_F(Menu, IsTornOffWhileItsBarRecordsNoOpenMenu)
+{
+    for (const int button : {1, 2}) {
+        auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
+        auto& item = entry(*menu, "Measure");
+        show(document());
+        user.click(cascadeOf(*menu));
+        ASSERT_TRUE(isShown(paneOf(*menu)));
+        RC_PopupPosted(XtParent(cascadeOf(*menu))) = nullptr;
+
+        user.click(XmGetTearOffControl(paneOf(*menu)), button);
+        settle();
+        const Widget shell = shellOf(paneOf(*menu));
+        EXPECT_FALSE(XmIsMenuShell(shell)) << button;
+        EXPECT_TRUE(isShown(shell)) << button;
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << button;
+        delete menu;
+        settle();
+    }
+}
+
 TEST_F(Menu, ACheckItemOfATornOffMenuMayDeleteItsDocument)
 {
     auto* menu = &submenu("Tools", VYRDlgTearOffMenu);
@@ -453,6 +478,37 @@ TEST_F(Menu, TornOffIsPutBackWhenItsMenuOrBarLeaves)
         leaving.Reparent(nullptr);
         settle();
         EXPECT_FALSE(shell) << movesBar << open;
+        delete std::exchange(window, nullptr);
+        settle();
+        delete &leaving;
+        settle();
+    }
+}
+
+/// A menu moved under nothing, or one whose bar was, still opens from the bar that stays in the window. Torn off, it
+/// hung on that window, which did not take it along when it went.
+TEST_F(Menu, IsPutBackWhenTornOffAfterItOrItsBarLeft)
+{
+    const struct {
+        bool movesBar, openBefore;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [movesBar, openBefore] : cases) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        entry(*menu, "Zoom out");
+        show(document());
+        if (openBefore)
+            user.click(cascadeOf(*menu));
+        VYRDialog& leaving = movesBar ? static_cast<VYRDialog&>(bar()) : *menu;
+        leaving.Reparent(nullptr);
+        settle();
+        if (!openBefore)
+            user.click(cascadeOf(*menu));
+        ASSERT_TRUE(isShown(paneOf(*menu))) << movesBar << openBefore;
+
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        settle();
+        EXPECT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu)))) << movesBar << openBefore;
+        EXPECT_FALSE(isShown(paneOf(*menu))) << movesBar << openBefore;
         delete std::exchange(window, nullptr);
         settle();
         delete &leaving;

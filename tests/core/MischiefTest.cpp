@@ -463,4 +463,43 @@ TEST_F(Mischief, MenusTakeTheirKeysAlongToAnotherWindow)
     EXPECT_EQ(sentBy(*undo), Names{"MenuIActivate"});
 }
 
+// Motif keeps the entry under the pointer as the open menu's holder of the keys. A line that goes while the option
+// menu is open takes its entry along, and the menu read the freed entry as it closed, on Escape or on a press on the
+// combo itself, here one whose single click moves the combo.
+TEST_F(Mischief, AnOptionMenuLosesTheLineUnderThePointerWhileItIsOpen)
+{
+    VYRDlgCombo* combo = nullptr;
+    VYRDlgDialog* window = nullptr;
+    const std::function<void()> ends[] = {
+        [&] { user.key("Escape"); },
+        [&] {
+            on(*combo, combo->GetComboSingleClickNotification(), [&] { combo->Reparent(window); });
+            user.click(areaOf(combo).at(areaOf(combo).width - 6, areaOf(combo).height / 2));
+        },
+    };
+    for (const auto& end : ends) {
+        window = newDialog("window");
+        combo = new VYRDlgCombo(new VYRDlgFrame(window, "frame"), "combo", VYRDlgComboOptionStyle);
+        for (const char* line : {"Shell", "Solid"})
+            combo->SetLine(line);
+        auto* editor = new VYRDlgEditor(window, "editor");
+        show(*window);
+        user.click(combo);
+        user.pause(std::chrono::milliseconds(250));
+        user.moveTo(find(*window, "Solid"));
+        user.pause(std::chrono::milliseconds(100));
+        settle();
+        combo->ClearLine(1);
+        settle();
+        end();
+        settle();
+        EXPECT_EQ(combo->GetLineCount(), 1);
+        user.click(editor);
+        user.key("w");
+        EXPECT_EQ(textOf(editor), "w");
+        delete window;
+        settle();
+    }
+}
+
 } // namespace

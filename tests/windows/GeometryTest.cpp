@@ -3,6 +3,7 @@
 #include "VYRDialogProtected.h"
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
+#include "x11/Timer.h"
 
 #include <ctime>
 
@@ -164,6 +165,38 @@ TEST_F(DialogGeometry, FollowsItsContentsAndStaysOnTheScreen)
     user.resizeWindow(box, -200, -100);
     EXPECT_TRUE(areaOf(box).contains(areaOf(row)));
     EXPECT_FALSE(areaOf(row).overlaps(areaOf(findLabelled(box, "OK"))));
+}
+
+// While mwm moves a window it answers no request for a new geometry, and Xt waits for that answer inside the request,
+// until its limit. Waiting must neither spin nor last beyond that limit.
+TEST_F(DialogGeometry, GrowsFromATimerWhileTheUserHoldsAnotherWindowByItsTitle)
+{
+    VYRDlgDialog& held = showDialog(0, "held", {100, 100});
+    VYRDlgDialog& growing = showDialog(VYRDlgAutoResize, "growing", {600, 300});
+    const Area before = areaOf(growing);
+    const Point heldAt = originOf(held);
+    const auto cpuTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto cpuStart = cpuTime();
+    const auto wallStart = std::chrono::steady_clock::now();
+
+    user.holdWindowMoved(held, 40, 30);
+    VYRDlgPushButton* row = nullptr;
+    x11::Timer timer;
+    timer.start(10ms, [&] { row = &addRow<VYRDlgPushButton>(growing, "A row much wider than the dialog was so far"); });
+    settle();
+    ASSERT_NE(row, nullptr);
+    user.release();
+
+    const auto wall = std::chrono::steady_clock::now() - wallStart;
+    EXPECT_LT(cpuTime() - cpuStart, wall / 4) << "the program spun while it waited";
+    EXPECT_EQ(originOf(held), heldAt.movedBy(40, 30));
+    EXPECT_GT(areaOf(growing).width, before.width);
+    EXPECT_TRUE(areaOf(growing).contains(areaOf(*row)));
+    screenshot("dialog-grown-while-another-was-held");
 }
 
 TEST_F(DialogGeometry, TheUserResizesItDownToItsMinimum)

@@ -167,10 +167,11 @@ TEST_F(DialogGeometry, FollowsItsContentsAndStaysOnTheScreen)
     EXPECT_FALSE(areaOf(row).overlaps(areaOf(findLabelled(box, "OK"))));
 }
 
-// While mwm moves a window it answers no request for a new geometry, and Xt waits for that answer inside the request,
-// until its limit. Waiting must neither spin nor last beyond that limit.
+// While mwm moves a window it answers no request for a new geometry, and Xt waits for that answer inside the request.
+// The program stands still meanwhile, so the wait must neither spin nor outlast a short limit.
 TEST_F(DialogGeometry, GrowsFromATimerWhileTheUserHoldsAnotherWindowByItsTitle)
 {
+    using Clock = std::chrono::steady_clock;
     VYRDlgDialog& held = showDialog(0, "held", {100, 100});
     VYRDlgDialog& growing = showDialog(VYRDlgAutoResize, "growing", {600, 300});
     const Area before = areaOf(growing);
@@ -181,18 +182,25 @@ TEST_F(DialogGeometry, GrowsFromATimerWhileTheUserHoldsAnotherWindowByItsTitle)
         return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     };
     const auto cpuStart = cpuTime();
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallStart = Clock::now();
 
     user.holdWindowMoved(held, 40, 30);
     VYRDlgPushButton* row = nullptr;
-    x11::Timer timer;
-    timer.start(10ms, [&] { row = &addRow<VYRDlgPushButton>(growing, "A row much wider than the dialog was so far"); });
+    Clock::time_point grown, answered;
+    x11::Timer grow, next;
+    grow.start(10ms, [&] {
+        row = &addRow<VYRDlgPushButton>(growing, "A row much wider than the dialog was so far");
+        grown = Clock::now();
+        next.start(100ms, [&] { answered = Clock::now(); });
+    });
     settle();
     ASSERT_NE(row, nullptr);
+    screenshot("dialog-grown-while-another-is-held");
     user.release();
 
-    const auto wall = std::chrono::steady_clock::now() - wallStart;
+    const auto wall = Clock::now() - wallStart;
     EXPECT_LT(cpuTime() - cpuStart, wall / 4) << "the program spun while it waited";
+    EXPECT_LT(answered - grown, 2s) << "the program stood still as long as the window manager was silent";
     EXPECT_EQ(originOf(held), heldAt.movedBy(40, 30));
     EXPECT_GT(areaOf(growing).width, before.width);
     EXPECT_TRUE(areaOf(growing).contains(areaOf(*row)));

@@ -7,7 +7,8 @@
 //
 // Xt's shells are the only caller that asks for a wait of this shape: for events alone, with a limit. While events
 // are queued, it waits here instead for new ones to come from the server, and counts the time as Xt does. All else
-// stays Xt's: what it looks for, what it drops, and what it does when the time is up.
+// stays Xt's: what it looks for, what it drops, and what it does when the time is up. Only the block hooks, which Xt
+// calls each time round, are not called on this way, since no public call reaches them.
 
 #include "x11/Passed.h"
 

@@ -1,14 +1,15 @@
 // When a shell asks for a new geometry, Xt waits inside the request for the window manager's answer, for at most the
 // shell's wmTimeout, and then takes the request as granted. It waits in a loop: look through Xlib's queue for the
-// answer (dropping older configure events of the shell on the way), then wait for something new. But that second
-// step returns at once, without counting any time, while any event sits in the queue, and the loop dispatches none
-// of them. A window manager that moves a window by its frame answers nothing until the release, so with a single
-// event queued the program spun at full speed for as long as the user held the button.
+// answer (dropping older configure events of the shell on the way), then wait for something new. But once the program
+// has a block hook, which any part of it may add, that second step calls the hooks and then returns at once, without
+// counting any time, while any event sits in the queue; and the loop dispatches none of them. A window manager that
+// moves a window by its frame answers nothing until the release, so the program spun at full speed for as long as the
+// user held the button.
 //
 // Xt's shells are the only caller that asks for a wait of this shape: for events alone, with a limit. While events
 // are queued, it waits here instead for new ones to come from the server, and counts the time as Xt does. All else
-// stays Xt's: what it looks for, what it drops, and what it does when the time is up. Only the block hooks, which Xt
-// calls each time round, are not called on this way, since no public call reaches them.
+// stays Xt's: what it looks for, what it drops, and what it does when the time is up. Only the block hooks are not
+// called on this way, since no public call reaches them.
 
 #include "x11/Passed.h"
 

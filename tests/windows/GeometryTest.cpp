@@ -168,7 +168,8 @@ TEST_F(DialogGeometry, FollowsItsContentsAndStaysOnTheScreen)
 }
 
 // While mwm moves a window it answers no request for a new geometry, and Xt waits for that answer inside the request.
-// The program stands still meanwhile, so the wait must neither spin nor outlast a short limit.
+// The program stands still meanwhile, so the wait must neither spin nor outlast a short limit. Xt's own wait spun
+// here because the rig's loop has a block hook, as any program may.
 TEST_F(DialogGeometry, GrowsFromATimerWhileTheUserHoldsAnotherWindowByItsTitle)
 {
     using Clock = std::chrono::steady_clock;

@@ -30,6 +30,14 @@ void defaultResources::addTextKeys(Widget shell)
     XrmCombineDatabase(defaults, &database, False);
 }
 
+void defaultResources::limitWaitForWindowManager(Widget shell)
+{
+    XrmDatabase defaults = nullptr;
+    XrmPutStringResource(&defaults, "*wmTimeout", "500");
+    XrmDatabase database = XtScreenDatabase(XtScreen(shell));
+    XrmCombineDatabase(defaults, &database, False);
+}
+
 void defaultResources::spreadLook(Widget shell, Colormap colormap)
 {
     const XResourceTable& look = GlobalXResources;

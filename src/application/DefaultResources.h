@@ -12,6 +12,11 @@ void addFont(Widget shell, bool smooth);
 /// by itself would insert control characters, for accelerators too.
 void addTextKeys(Widget shell);
 
+/// Makes a shell wait half a second at most for the window manager to answer a new size, in place of Xt's five. The
+/// program stands still meanwhile. mwm answers in a few milliseconds, even on a busy machine, but not at all while the
+/// user moves or resizes a window by its frame; after the time Xt takes the size as granted.
+void limitWaitForWindowManager(Widget shell);
+
 /// Gives the colours and fonts of GlobalXResources to the widgets below `shell` that are made without any: the inner
 /// parts of Motif's own boxes, and what a client builds in a Motif holder.
 void spreadLook(Widget shell, Colormap colormap);

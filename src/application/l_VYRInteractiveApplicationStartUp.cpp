@@ -181,6 +181,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     InitPixmapBackground();
     InitActions();
     defaultResources::addTextKeys(topLevel);
+    defaultResources::limitWaitForWindowManager(topLevel);
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();

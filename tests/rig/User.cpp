@@ -316,8 +316,14 @@ void User::closeWindow(Thing thing)
 
 void User::moveWindow(Thing thing, int dx, int dy)
 {
+    holdWindowMoved(thing, dx, dy);
+    release();
+}
+
+void User::holdWindowMoved(Thing thing, int dx, int dy)
+{
     const Area frame = frameOf(thing);
-    dragDecoration(frame.at(frame.width / 2, 14), dx, dy);
+    holdDecoration(frame.at(frame.width / 2, 14), dx, dy);
 }
 
 void User::resizeWindow(Thing thing, int dx, int dy)
@@ -341,13 +347,18 @@ void User::deiconify(Thing thing)
 // mwm answers no request during a drag, so nothing can settle until the release.
 void User::dragDecoration(Point from, int dx, int dy)
 {
+    holdDecoration(from, dx, dy);
+    release();
+}
+
+void User::holdDecoration(Point from, int dx, int dy)
+{
     press(from);
     // A first move outwards takes mwm past its threshold, and over the edge where a resize begins.
     for (const Point point : {from.movedBy(8, 8), from.movedBy(9, 9), position = from.movedBy(dx, dy)}) {
         sendMotion(point);
         windowManagerAnswers(60ms);
     }
-    release();
 }
 
 } // namespace rig

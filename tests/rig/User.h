@@ -58,6 +58,8 @@ public:
     void closeWindow(Thing thing);
     /// By the title bar.
     void moveWindow(Thing thing, int dx, int dy);
+    /// The same, but the button stays down until release(). Meanwhile mwm answers no request for a new geometry.
+    void holdWindowMoved(Thing thing, int dx, int dy);
     /// By the bottom right corner.
     void resizeWindow(Thing thing, int dx, int dy);
     void iconify(Thing thing);
@@ -66,6 +68,7 @@ public:
 private:
     void aimAt(Spot spot);
     void dragDecoration(Point from, int dx, int dy);
+    void holdDecoration(Point from, int dx, int dy);
 
     Point position;
     Window lastPressWindow = None;

@@ -3,6 +3,7 @@
 #include "VYRDialogProtected.h"
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
+#include "x11/Timer.h"
 
 #include <ctime>
 
@@ -164,6 +165,56 @@ TEST_F(DialogGeometry, FollowsItsContentsAndStaysOnTheScreen)
     user.resizeWindow(box, -200, -100);
     EXPECT_TRUE(areaOf(box).contains(areaOf(row)));
     EXPECT_FALSE(areaOf(row).overlaps(areaOf(findLabelled(box, "OK"))));
+}
+
+// While mwm moves a window it answers no request for a new geometry, and Xt waits for that answer inside the request.
+// The program stands still meanwhile, so the wait must neither spin nor outlast a short limit. Xt's own wait spun
+// here because the rig's loop has a block hook, as any program may.
+TEST_F(DialogGeometry, GrowsFromATimerWhileTheUserHoldsAWindowByItsTitle)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto cpuTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    const auto growWhileHeld = [&](VYRDlgDialog& held, VYRDlgDialog& growing) {
+        const Area before = areaOf(growing);
+        const Point heldAt = originOf(held);
+        const auto cpuStart = cpuTime();
+        const auto wallStart = Clock::now();
+
+        user.holdWindowMoved(held, 40, 30);
+        VYRDlgPushButton* row = nullptr;
+        Clock::time_point grown, answered;
+        x11::Timer grow, next;
+        grow.start(10ms, [&] {
+            row = &addRow<VYRDlgPushButton>(growing, "A row much wider than the dialog was so far");
+            grown = Clock::now();
+            next.start(100ms, [&] { answered = Clock::now(); });
+        });
+        settle();
+        ASSERT_NE(row, nullptr);
+        screenshot("dialog-grown-while-" + held.GetName().str() + "-is-held");
+        user.release();
+
+        const auto wall = Clock::now() - wallStart;
+        EXPECT_LT(cpuTime() - cpuStart, wall / 4) << "the program spun while it waited";
+        EXPECT_LT(answered - grown, 2s) << "the program stood still as long as the window manager was silent";
+        EXPECT_EQ(originOf(held), heldAt.movedBy(40, 30));
+        EXPECT_GT(areaOf(growing).width, before.width);
+        EXPECT_TRUE(areaOf(growing).contains(areaOf(*row)));
+        screenshot("dialog-grown-while-" + held.GetName().str() + "-was-held");
+    };
+    {
+        SCOPED_TRACE("another window held");
+        growWhileHeld(showDialog(0, "other", {100, 100}), showDialog(VYRDlgAutoResize, "growing", {600, 300}));
+    }
+    {
+        SCOPED_TRACE("the growing window itself held");
+        VYRDlgDialog& growing = showDialog(VYRDlgAutoResize, "itself", {100, 600});
+        growWhileHeld(growing, growing);
+    }
 }
 
 TEST_F(DialogGeometry, TheUserResizesItDownToItsMinimum)

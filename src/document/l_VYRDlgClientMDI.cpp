@@ -194,6 +194,11 @@ bool l_VYRDlgClientMDI::dictatesSize(l_VYRDlgDialog* dialog) const
 void l_VYRDlgClientMDI::deleteDialog(Child child)
 {
     const KeepAlive acrossCallbacks(*document);
+    // Xt ends the frame's destruction only after that of its contents, which called us, and the withdrawal below runs
+    // the application's callbacks meanwhile. An exposure or a press that they dispatch to the frame no longer reaches
+    // this child, which has let go of it.
+    if (const Widget frame = child->frame)
+        child->bindings.removeFrom(frame);
     child->frame.destroy();
     std::erase(hiddenChildren, child);
     if (x11::isLive(workArea) && !document->dying)

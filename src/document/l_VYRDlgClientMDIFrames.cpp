@@ -196,7 +196,10 @@ void l_VYRDlgClientMDI::setTitleColours(const ChildMDI& child) const
 
 void l_VYRDlgClientMDI::drawShadowAndText(const ChildMDI& child) const
 {
+    // A frame on its way out is not worth painting.
     const Widget frame = child.frame;
+    if (!x11::isLive(frame))
+        return;
     const BSize size = x11::sizeOf(frame);
     x11::Painter painter(frame);
 

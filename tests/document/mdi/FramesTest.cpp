@@ -2,6 +2,7 @@
 
 #include "VYRDlgDocumentProtected.h"
 #include "VYRDlgLabel.h"
+#include "VYRDlgProgress.h"
 #include "VYRDlgServices.h"
 #include "VYREventSubscriber.h"
 #include "document/MDIGeometry.h"
@@ -346,6 +347,32 @@ TEST_F(MDI, CallbacksMayDeleteChildrenAndTheDocument)
     user.click(part(kept, "close"));
     EXPECT_EQ(VYRDlgClientMDIWidget.get(), nullptr);
     l_VYRDlgAccelerator::ActivateAccelerator(ControlMask, XK_F4);
+}
+
+// Closing the maximised child later hands the maximised size to the next one in the idle step, while the closed
+// child's frame is still being destroyed. An application that updates the display from the next child's size
+// notification, as a progress bar does, then finds the going frame's exposure queued.
+TEST_F(MDI, AFrameThatIsGoingIsNotDrawnWhenTheNextChildUpdatesTheDisplay)
+{
+    auto& next = open("next");
+    auto& progress = *new VYRDlgProgress(&next, "progress");
+    progress.SetGridConstraints(1, 0, 1, 1, VYRDlgGridConstraints::AttachedToAllSides);
+    auto& closed = open("closed");
+    window->MDIMaximize(&closed);
+    settle();
+    on(closed, closed.GetMDICloseNotification(), [&] { closed.RequestDelayedDestruction(); });
+    int resized = 0;
+    on(next, next.GetWindSizeNotification(), [&] {
+        ++resized;
+        progress.SetVisibility(VYRDlgHide);
+    });
+
+    user.click(part(closed, "close"));
+    EXPECT_EQ(window->MDIGetActive(), &next);
+    EXPECT_GT(resized, 0);
+    EXPECT_EQ(areaOf(next), workArea());
+    EXPECT_FALSE(isShown(progress));
+    screenshot("after-the-maximised-child-closed");
 }
 
 TEST_F(MDI, DocumentsCanFollowEachOtherAndLeaveNothingOnTheServer)

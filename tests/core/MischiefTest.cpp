@@ -284,6 +284,41 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     EXPECT_EQ(textOf(asker), "");
 }
 
+// Whatever takes the selection inside a paste of it makes Xt free its record once the paste is over. Here the paste's
+// middle click takes the focus from an edited editor, whose notification then selects the text of another.
+TEST_F(Mischief, ASelectionTakenInsideAPasteOfItGoesOverOnceThePasteEnds)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* edited = new VYRDlgEditor(source, "edited");
+    auto* fresh = new VYRDlgEditor(source, "fresh");
+    auto* chosen = new VYRDlgEditor(source, "chosen");
+    given->SetText("Steel");
+    chosen->SetText("Titanium");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    SlowOwner other(observer());
+    user.click(asker, 2);
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    user.click(edited);
+    user.type("Grade");
+    given->SetSelection(0, 5);
+    ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+    on(*edited, edited->GetEditModifyNotification(), [&] { chosen->SetSelection(0, 8); });
+    user.click(fresh, 2);
+    EXPECT_EQ(textOf(fresh), "Steel");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(chosen).widget));
+
+    // The selection now gives the chosen text, and the editor that held it knows that it lost it.
+    user.click(given, 2);
+    EXPECT_EQ(textOf(given), "SteelTitanium");
+
+    other.refuseAndLeave();
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
 // Xt names the widget that sends its keys to a descendant in the destroy callbacks of that descendant. A control that
 // leaves must be struck from those, or its destruction after that of its old window reaches into the dead window.
 TEST_F(Mischief, AControlThatHadTheKeysOfAnOldAncestorOutlivesIt)

@@ -8,6 +8,7 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
+#include "VYRDlgSpinner.h"
 #include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
 #include "x11/Focus.h"
@@ -246,6 +247,32 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     ASSERT_TRUE(field && x11::isText(field));
     user.click(areaOf(field).at(12, areaOf(field).height / 2), 2);
     EXPECT_EQ(textOf(field), "Steel");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+
+    other.refuseAndLeave();
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
+// Nor does an editable spinner's field, which selects all its text whenever it gets the focus otherwise.
+TEST_F(Mischief, AMiddleClickIntoASpinnerLeavesTheSelectionWithItsOwner)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* spinner = new VYRDlgSpinner(source, "spinner", VYRDlgSpinnerEditable);
+    given->SetText("5");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    SlowOwner other(observer());
+    user.click(asker, 2);
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    user.doubleClick(areaOf(given).at(8, areaOf(given).height / 2));
+    ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+    const Widget field = Thing(spinner).widget;
+    ASSERT_TRUE(x11::isText(field));
+    user.click(areaOf(field).at(areaOf(field).width - 4, areaOf(field).height / 2), 2);
+    EXPECT_EQ(textOf(field), "0.0000005");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
     other.refuseAndLeave();

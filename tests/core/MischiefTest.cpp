@@ -8,6 +8,7 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
+#include "VYRDlgSpinner.h"
 #include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
 #include "x11/Focus.h"
@@ -253,6 +254,32 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     EXPECT_EQ(textOf(asker), "");
 }
 
+// Nor does an editable spinner's field, which selects all its text whenever it gets the focus otherwise.
+TEST_F(Mischief, AMiddleClickIntoASpinnerLeavesTheSelectionWithItsOwner)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* spinner = new VYRDlgSpinner(source, "spinner", VYRDlgSpinnerEditable);
+    given->SetText("5");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    SlowOwner other(observer());
+    user.click(asker, 2);
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    user.doubleClick(areaOf(given).at(8, areaOf(given).height / 2));
+    ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+    const Widget field = Thing(spinner).widget;
+    ASSERT_TRUE(x11::isText(field));
+    user.click(areaOf(field).at(areaOf(field).width - 4, areaOf(field).height / 2), 2);
+    EXPECT_EQ(textOf(field), "0.0000005");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+
+    other.refuseAndLeave();
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
 // The same record is freed when the selection passes straight from one editor to another while a paste waits.
 TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
 {
@@ -278,6 +305,41 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     EXPECT_EQ(textOf(taker), "Titanium");
     user.click(first, 2);
     EXPECT_EQ(textOf(first), "SteelTitanium");
+
+    other.refuseAndLeave();
+    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+    EXPECT_EQ(textOf(asker), "");
+}
+
+// Whatever takes the selection inside a paste of it makes Xt free its record once the paste is over. Here the paste's
+// middle click takes the focus from an edited editor, whose notification then selects the text of another.
+TEST_F(Mischief, ASelectionTakenInsideAPasteOfItGoesOverOnceThePasteEnds)
+{
+    auto* asker = new VYRDlgEditor(source, "asker");
+    auto* given = new VYRDlgEditor(source, "given");
+    auto* edited = new VYRDlgEditor(source, "edited");
+    auto* fresh = new VYRDlgEditor(source, "fresh");
+    auto* chosen = new VYRDlgEditor(source, "chosen");
+    given->SetText("Steel");
+    chosen->SetText("Titanium");
+    show(*source);
+    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+
+    SlowOwner other(observer());
+    user.click(asker, 2);
+    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    user.click(edited);
+    user.type("Grade");
+    given->SetSelection(0, 5);
+    ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
+    on(*edited, edited->GetEditModifyNotification(), [&] { chosen->SetSelection(0, 8); });
+    user.click(fresh, 2);
+    EXPECT_EQ(textOf(fresh), "Steel");
+    EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(chosen).widget));
+
+    // The selection now gives the chosen text, and the editor that held it knows that it lost it.
+    user.click(given, 2);
+    EXPECT_EQ(textOf(given), "SteelTitanium");
 
     other.refuseAndLeave();
     EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));

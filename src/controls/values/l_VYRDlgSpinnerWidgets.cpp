@@ -9,6 +9,7 @@
 #include "core/WidgetToDestroy.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Geometry.h"
+#include "x11/Transfers.h"
 #include "x11/Widgets.h"
 
 #include <Xm/ArrowB.h>
@@ -65,7 +66,12 @@ void l_VYRDlgSpinner::createField()
         spinnerActivate();
     });
     if (isEditable()) {
+        // Motif gives the focus to the field that a middle click pastes into inside that paste, and selecting then
+        // would take the primary selection from the text that it pastes from: Xt frees its record of a selection that
+        // changes hands during a paste from it, though other requests for it still use it.
         bindings.onCallback(field, XmNfocusCallback, [field] {
+            if (x11::receivesTransfer(field))
+                return;
             textField::select(field, 0, XmTextGetLastPosition(field));
             XmTextSetHighlight(field, 0, XmTextGetLastPosition(field), XmHIGHLIGHT_SELECTED);
         });
@@ -130,9 +136,11 @@ void l_VYRDlgSpinner::unmanage()
         x11::setManaged(arrow->widget, false);
 }
 
+/// A first focus that a paste brings only ends the initial selection, for the same reason as in the focus callback.
 void l_VYRDlgSpinner::focus(XEvent* event)
 {
-    if (built && event->type == FocusIn && isEditable() && std::exchange(firstFocusPending, false))
+    if (built && event->type == FocusIn && isEditable() && std::exchange(firstFocusPending, false) &&
+        !x11::receivesTransfer(widget))
         textField::selectToEndOfLine(widget);
     l_VYRDlgControl::focus(event);
 }

@@ -11,6 +11,8 @@
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumnP.h>
 
+#include <vector>
+
 bool isChoice(const l_VYRDialog* child)
 {
     return child && !child->dying && child->isAnyOf(Kind::MenuItem, Kind::SubMenu) &&
@@ -82,6 +84,7 @@ void l_VYRDlgMenu::TearOffActivated()
 {
     using namespace std::chrono_literals;
     tearOffShell = x11::shellOf(widget);
+    tornOffFrom = reinterpret_cast<XmRowColumnWidget>(widget)->row_column.tear_off_lastSelectToplevel;
     x11::set(tearOffShell, XmNtitle, "");
     if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
@@ -130,6 +133,26 @@ void l_VYRDlgMenu::dismissTearOff()
         XtDispatchEventToWidget(tearOffShell, &close);
     else
         XtDispatchEvent(&close);
+}
+
+/// A torn-off pane that goes while it shows in its menu (the menu is open, or Motif could not grab for it and left it
+/// there) takes its torn-off window with it, but Motif leaves the bar or menu it was torn off from the callback that
+/// dismisses that window when the bar goes, and the bar then read the freed window. Taken off here, while the window
+/// still lives: the pane's destroy callbacks run before Motif's own destroy of the pane.
+void l_VYRDlgMenu::forgetTornOffWindow()
+{
+    const Widget from = std::exchange(tornOffFrom, {}).get();
+    if (!widget || !from || !RC_TornOff(widget) || !XmIsMenuShell(XtParent(widget)))
+        return;
+    const Widget tornOff = RC_ParentShell(widget);
+    XtCallbackList list = nullptr;
+    XtVaGetValues(from, XtNdestroyCallback, &list, nullptr);
+    std::vector<XtCallbackRec> dismissals;
+    for (; list && list->callback; ++list)
+        if (list->closure == tornOff)
+            dismissals.push_back(*list);
+    for (const XtCallbackRec& dismissal : dismissals)
+        XtRemoveCallback(from, XtNdestroyCallback, dismissal.callback, dismissal.closure);
 }
 
 void l_VYRDlgMenu::fitTearOffShell()

@@ -45,6 +45,8 @@ protected:
     /// A torn-off pane that shows in its open menu, as during the click on one of its entries, is dismissed once Motif
     /// has torn it off again.
     void dismissTearOff();
+    /// As the pane goes while it shows in its menu, takes from the bar Motif's dismissal of the torn-off window.
+    void forgetTornOffWindow();
 
     /// The shell that Motif made around a pane, which does not go with the pane.
     x11::WidgetRef menuShell;
@@ -55,6 +57,8 @@ private:
     void fitTearOffShell();
 
     x11::WidgetRef tearOffShell;
+    /// The bar or menu that the pane was last torn off from, which Motif has dismiss the torn-off window when it goes.
+    x11::WidgetRef tornOffFrom;
     /// The menu left its place while its torn-off pane showed in the open menu.
     bool dismissWhenTornOff = false;
     /// Puts back a pane that was torn off while the menu had no window, once Motif is done tearing it off.

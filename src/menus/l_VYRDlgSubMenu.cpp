@@ -172,6 +172,7 @@ void l_VYRDlgSubMenu::UnBuild()
 
 void l_VYRDlgSubMenu::widgetDestroyed()
 {
+    forgetTornOffWindow();
     destroyWidgetLater(releaseCascade());
     l_VYRDlgMenu::widgetDestroyed();
 }

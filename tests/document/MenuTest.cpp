@@ -302,6 +302,35 @@ TEST_F(Menu, TornOffLeftInItsClosedMenuMayBeDeleted)
     settle();
 }
 
+/// A torn-off pane that goes while Motif shows it in its menu takes its torn-off window along, yet the bar kept
+/// Motif's callback that dismisses that window when the bar goes, and the bar read the freed window then. The soak
+/// came there after the bar could not grab the pointer for the menu; the test destroys the open menu itself.
+TEST_F(Menu, TornOffGoingInItsMenuLeavesTheBarNothingToDismiss)
+{
+    for (const bool menuFirst : {true, false}) {
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        menu->SetMnemonic('v');
+        entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef shell = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(shell.get()));
+        user.click(cascadeOf(*menu));
+        ASSERT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu))));
+        // Not real input: the pane goes with its menu while it shows there.
+        XtDestroyWidget(XtParent(paneOf(*menu)));
+        settle();
+        if (menuFirst) {
+            delete menu;
+            settle();
+        }
+        delete std::exchange(window, nullptr);
+        settle();
+        EXPECT_FALSE(shell) << menuFirst;
+    }
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

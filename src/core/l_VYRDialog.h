@@ -131,7 +131,8 @@ public:
     // ---- Notifications
 
     /// Runs the client's callbacks, which may delete the object. False when the letter is dying afterwards; a caller
-    /// with more to do writes `if (!Advise(...)) return;`. A null notification is not sent.
+    /// with more to do writes `if (!Advise(...)) return;`. A null notification is not sent, and neither is one from a
+    /// letter whose ancestor is being destroyed: once a client deletes a window, nothing in it notifies the client.
     bool Advise(VYRNotification* notification);
     /// Whether a notification of this subtree is being delivered.
     bool IsBusy() const;
@@ -615,6 +616,7 @@ private:
     void leaveLivingLetters();
     void widgetDestroyedCallback(Widget dead, void*);
     void SendNotification(VYRNotification* notification);
+    bool hasDyingAncestor() const;
 
     void moveUnderFather();
     void applyTitle();

@@ -38,6 +38,10 @@ bool l_VYRDialog::Advise(VYRNotification* notification)
 {
     if (dying || !notification || !theApplication())
         return !dying;
+    // An ancestor's destruction reaches its children one by one, and unbuilding the first ones can move the focus out
+    // of a later one, whose committed text would then reach a client that has already deleted the whole window.
+    if (hasDyingAncestor())
+        return true;
     if (notification == sharedNotification<VYRDlgWindCloseNotification>() && IsAKindOf(Kind::Window) && AdviseRefused())
         return true;
 
@@ -45,6 +49,14 @@ bool l_VYRDialog::Advise(VYRNotification* notification)
     startBusyState(notification);
     SendNotification(notification);
     return !dying;
+}
+
+bool l_VYRDialog::hasDyingAncestor() const
+{
+    for (const l_VYRDialog* ancestor = father; ancestor; ancestor = ancestor->father)
+        if (ancestor->dying)
+            return true;
+    return false;
 }
 
 void l_VYRDialog::SendNotification(VYRNotification* notification)

@@ -564,4 +564,27 @@ TEST_F(Mischief, AnOptionMenuLosesTheLineUnderThePointerWhileItIsOpen)
     }
 }
 
+// Motif may move the focus while a window's children are unbuilt one by one (an MDI child that it unmanages does so),
+// and a field that loses it commits what was typed. The first child here moves it the same way. The client that
+// deleted the window must hear nothing from what lies inside it.
+TEST_F(Mischief, AFieldOfADeletedDialogCommitsNothingWhenAnEarlierChildTakesTheFocusAway)
+{
+    auto* first = new Probe(source, "first");
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* stay = new VYRDlgPushButton(source, "Stay");
+    show(*source);
+    user.click(spinner);
+    user.type("7");
+    first->inside()->onUnBuild = [&] { XmProcessTraversal(Thing(*stay).widget, XmTRAVERSE_CURRENT); };
+    int heard = 0;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] { ++heard; });
+
+    delete source;
+    source = nullptr;
+    settle();
+    EXPECT_EQ(heard, 0);
+}
+
 } // namespace

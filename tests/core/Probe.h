@@ -30,6 +30,13 @@ public:
         update(0);
     }
 
+    void UnBuild() override
+    {
+        if (built && onUnBuild)
+            onUnBuild();
+        l_VYRDialog::UnBuild();
+    }
+
     void update(unsigned long flags) override
     {
         if (built && beforeBaseUpdate)
@@ -41,6 +48,7 @@ public:
     unsigned long state = VYRDlgUnchecked;
     int paints = 0;
     std::function<void()> beforeBaseUpdate;
+    std::function<void()> onUnBuild;
 };
 
 class Probe : public VYRDialog {

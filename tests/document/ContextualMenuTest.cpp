@@ -200,8 +200,8 @@ TEST_F(ContextualMenu, MovesWithItsOwnerToAnotherWindow)
     EXPECT_EQ(linesOver(areaOf(view).at(5, 3), menu), Names{"Hide"});
 }
 
-// Motif keeps the entry that had the pointer last as the pane's keyboard holder, and reads it when the pane goes down
-// or one of its cascades opens.
+// Motif keeps the entry that had the pointer last as the pane's keyboard holder, and reads it when the pane goes down,
+// one of its cascades opens, or a press in the pane takes the keys from it.
 TEST_F(ContextualMenu, GoesDownOrOpensACascadeAfterTheEntryUnderThePointerWasDeleted)
 {
     show(document());
@@ -215,10 +215,12 @@ TEST_F(ContextualMenu, GoesDownOrOpensACascadeAfterTheEntryUnderThePointerWasDel
                 user.key(mnemonic);
             EXPECT_EQ(sentBy(*deeper), Names{"MenuIActivate"});
         },
+        [&] { user.click(areaOf(paneOf(*menu)).at(1, 1)); },
     };
     for (const auto& end : ends) {
         delete menu;
-        menu = &menuOf(*view, {"Keep"});
+        menu = &menuOf(*view, {});
+        entry(*menu, "Keep");
         deeper = &entry(entry<VYRDlgSubMenu>(*menu, "More"), "Deeper");
         auto* doomed = &entry(*menu, "Delete me");
         settle();

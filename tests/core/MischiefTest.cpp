@@ -11,6 +11,7 @@
 #include "VYRDlgSpinner.h"
 #include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
+#include "x11/Bindings.h"
 #include "x11/Focus.h"
 #include "x11/Private.h"
 #include "x11/Transfers.h"
@@ -585,6 +586,30 @@ TEST_F(Mischief, AFieldOfADeletedDialogCommitsNothingWhenAnEarlierChildTakesTheF
     source = nullptr;
     settle();
     EXPECT_EQ(heard, 0);
+}
+
+// A frame that moves to another window takes the focus from its field outside any dispatch, and the field commits what
+// was typed inside Motif's focus action. Xt would free at once what the program deletes then, while the action goes on
+// in the field.
+TEST_F(Mischief, AFieldThatCommitsAsItsFrameMovesMayDeleteTheFrame)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* editor = new VYRDlgEditor(frame, "editor");
+    auto* stay = new VYRDlgEditor(source, "stay");
+    show(*source);
+    user.click(editor);
+    user.type("7");
+    on(*editor, editor->GetEditModifyNotification(), [&] {
+        delete std::exchange(frame, nullptr);
+        theApplication()->UpdateDisplay();
+    });
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    settle();
+    EXPECT_EQ(frame, nullptr);
+    user.click(stay);
+    user.type("8");
+    EXPECT_EQ(textOf(stay), "8");
 }
 
 } // namespace

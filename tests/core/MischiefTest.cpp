@@ -612,4 +612,26 @@ TEST_F(Mischief, AFieldThatCommitsAsItsFrameMovesMayDeleteTheFrame)
     EXPECT_EQ(textOf(stay), "8");
 }
 
+// Unmanaging a deleted dialog takes the focus from its field outside any dispatch. Its own objects are silent by then,
+// but a callback that the program hangs on the field's widget still runs inside Motif's focus action.
+TEST_F(Mischief, AFieldOfADeletedDialogMayUpdateTheDisplayAsItLosesTheFocus)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    new VYRDlgEditor(source, "next");
+    show(*source);
+    user.click(editor);
+    user.type("7");
+    x11::Bindings bindings;
+    int calls = 0;
+    bindings.onCallback(Thing(*editor).widget, XmNlosingFocusCallback, [&] {
+        ++calls;
+        theApplication()->UpdateDisplay();
+    });
+
+    delete std::exchange(source, nullptr);
+    settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(isShown(target));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "VYRDlgCombo.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgProgress.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
 #include "VYRDlgSpinner.h"
@@ -589,24 +590,28 @@ TEST_F(Mischief, AFieldOfADeletedDialogCommitsNothingWhenAnEarlierChildTakesTheF
 }
 
 // A frame that moves to another window takes the focus from its field outside any dispatch, and the field commits what
-// was typed inside Motif's focus action. Xt would free at once what the program deletes then, while the action goes on
-// in the field.
+// was typed inside Motif's focus action. A progress bar that the program moves then shows at once, and that update
+// destroyed what the program had just deleted while the action went on in the field.
 TEST_F(Mischief, AFieldThatCommitsAsItsFrameMovesMayDeleteTheFrame)
 {
     auto* frame = new VYRDlgFrame(source, "frame");
-    auto* editor = new VYRDlgEditor(frame, "editor");
+    auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* progress = new VYRDlgProgress(source, "progress");
     auto* stay = new VYRDlgEditor(source, "stay");
     show(*source);
-    user.click(editor);
+    user.click(spinner);
     user.type("7");
-    on(*editor, editor->GetEditModifyNotification(), [&] {
+    int heard = 0;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+        ++heard;
         delete std::exchange(frame, nullptr);
-        theApplication()->UpdateDisplay();
+        progress->SetPos(50);
     });
 
     ASSERT_EQ(frame->Reparent(target), 1);
     settle();
-    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(heard, 1);
     user.click(stay);
     user.type("8");
     EXPECT_EQ(textOf(stay), "8");

@@ -3,6 +3,7 @@
 #include "core/WidgetToPark.h"
 #include "x11/Leaving.h"
 #include "x11/Loop.h"
+#include "x11/Passed.h"
 #include "x11/RemovalFromTheEnd.h"
 #include "x11/Timer.h"
 #include "x11/Transfers.h"
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <chrono>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 l_VYRDlgList WidgetToDestroy;
@@ -26,6 +29,15 @@ l_VYRDlgList WidgetToDestroy;
 namespace {
 
 int holds = 0;
+bool askedDuringHold = false;
+
+/// Destroys the queue from a timer, since timers run at the level of the loop that waits, outside Motif's work.
+void destroyFromTheLoop(std::chrono::milliseconds pause)
+{
+    static auto& retry = *new x11::Timer;
+    if (!retry.isPending())
+        retry.start(pause, destroyQueuedWidgets);
+}
 
 auto& indexInQueue()
 {
@@ -108,9 +120,7 @@ void destroyOutsideNestedDispatch()
     for (const Widget widget : WidgetToDestroy.of<_WidgetRec>())
         if (goesOnItsOwn(widget))
             x11::withdraw(widget);
-    static auto& retry = *new x11::Timer;
-    if (!retry.isPending())
-        retry.start(20ms, destroyQueuedWidgets);
+    destroyFromTheLoop(20ms);
 }
 
 } // namespace
@@ -134,8 +144,12 @@ bool awaitsDestruction(Widget widget)
 
 void destroyQueuedWidgets()
 {
-    if (WidgetToDestroy.count == 0 || holds > 0)
+    if (WidgetToDestroy.count == 0)
         return;
+    if (holds > 0) {
+        askedDuringHold = true;
+        return;
+    }
     if (x11::isNestedDispatch())
         return destroyOutsideNestedDispatch();
 
@@ -158,13 +172,30 @@ void destroyQueuedWidgets()
     WidgetToDestroy.empty();
 }
 
-DestructionHold::DestructionHold()
+DestructionHold::DestructionHold(Release release) : release(release)
 {
     ++holds;
 }
 
 DestructionHold::~DestructionHold()
 {
-    if (--holds == 0)
+    if (--holds > 0 || !std::exchange(askedDuringHold, false))
+        return;
+    if (release == Release::AtOnce)
         destroyQueuedWidgets();
+    else
+        destroyFromTheLoop(std::chrono::milliseconds(0));
+}
+
+// Motif moves the focus through here, and the focus actions that Xt runs inside call the program back: a field commits
+// what was typed, and the program may delete its window. Outside any dispatch, as when a window that is unmanaged or
+// moved takes the focus from its field, Xt would free that at once, and the action would go on in the freed field.
+extern "C" [[gnu::visibility("default")]] void XtSetKeyboardFocus(Widget subtree, Widget descendant)
+{
+    using MoveFocus = void(Widget, Widget);
+    static MoveFocus* const xt = x11::passedTo<MoveFocus>("XtSetKeyboardFocus", "libXt.so.6");
+    std::optional<DestructionHold> hold;
+    if (x11::isOutsideDispatch())
+        hold.emplace(DestructionHold::Release::FromTheLoop);
+    xt(subtree, descendant);
 }

@@ -16,13 +16,19 @@ bool awaitsDestruction(Widget widget);
 
 void destroyQueuedWidgets();
 
-/// While one lives, queued widgets stay queued; the last to end destroys them. For work outside Xt's dispatch that runs
-/// Motif's actions, such as moving the focus: Xt would destroy at once what their callbacks delete, and the action
-/// would go on in freed memory.
+/// While one lives, queued widgets stay queued. For work outside Xt's dispatch that runs Motif's actions, such as
+/// moving the focus: Xt would destroy at once what their callbacks delete, and the action would go on in freed memory.
+/// A destruction asked for meanwhile happens when the last hold ends: at once, or, for a hold taken inside Motif's own
+/// work, once the loop runs again. Nothing is destroyed at the end when nothing asked for it.
 class DestructionHold {
 public:
-    DestructionHold();
+    enum class Release { AtOnce, FromTheLoop };
+
+    explicit DestructionHold(Release release = Release::AtOnce);
     DestructionHold(const DestructionHold&) = delete;
     DestructionHold& operator=(const DestructionHold&) = delete;
     ~DestructionHold();
+
+private:
+    Release release;
 };

@@ -167,6 +167,8 @@ void l_VYRDialog::Destroy(unsigned char really)
     dying = true;
     if (destroyed)
         return;
+    // The letter is queued for deletion first, and unbuilding moves the focus, whose callbacks may run an idle step.
+    const KeepAlive keep(*this);
 
     BulleDestroy();
     forEachChild([really](l_VYRDialog& child) { child.Destroy(really); });

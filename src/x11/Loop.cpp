@@ -75,6 +75,11 @@ bool isNestedDispatch()
     return dispatchDepth > 1;
 }
 
+bool isOutsideDispatch()
+{
+    return dispatchDepth == 0;
+}
+
 } // namespace x11
 
 // Every dispatch passes here, Xt's own loops' too, which is how the depth is known.

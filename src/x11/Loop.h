@@ -26,6 +26,9 @@ bool isDispatching(Widget anyWidget);
 /// frees what is destroyed then as soon as the inner dispatch ends, while the outer one may still be at work on it.
 bool isNestedDispatch();
 
+/// Whether no event is being dispatched: Xt then destroys a widget at once, even from inside one of its own actions.
+bool isOutsideDispatch();
+
 /// Dispatches the X events that have already arrived; never waits.
 void dispatchPendingEvents();
 

@@ -6,11 +6,13 @@
 #include "VYRDlgCombo.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgProgress.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
 #include "VYRDlgSpinner.h"
 #include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
+#include "x11/Bindings.h"
 #include "x11/Focus.h"
 #include "x11/Private.h"
 #include "x11/Transfers.h"
@@ -585,6 +587,56 @@ TEST_F(Mischief, AFieldOfADeletedDialogCommitsNothingWhenAnEarlierChildTakesTheF
     source = nullptr;
     settle();
     EXPECT_EQ(heard, 0);
+}
+
+// A frame that moves to another window takes the focus from its field outside any dispatch, and the field commits what
+// was typed inside Motif's focus action. A progress bar that the program moves then shows at once, and that update
+// destroyed what the program had just deleted while the action went on in the field.
+TEST_F(Mischief, AFieldThatCommitsAsItsFrameMovesMayDeleteTheFrame)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* progress = new VYRDlgProgress(source, "progress");
+    auto* stay = new VYRDlgEditor(source, "stay");
+    show(*source);
+    user.click(spinner);
+    user.type("7");
+    int heard = 0;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+        ++heard;
+        delete std::exchange(frame, nullptr);
+        progress->SetPos(50);
+    });
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    settle();
+    EXPECT_EQ(heard, 1);
+    user.click(stay);
+    user.type("8");
+    EXPECT_EQ(textOf(stay), "8");
+}
+
+// Unmanaging a deleted dialog takes the focus from its field outside any dispatch. Its own objects are silent by then,
+// but a callback that the program hangs on the field's widget still runs inside Motif's focus action.
+TEST_F(Mischief, AFieldOfADeletedDialogMayUpdateTheDisplayAsItLosesTheFocus)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    new VYRDlgEditor(source, "next");
+    show(*source);
+    user.click(editor);
+    user.type("7");
+    x11::Bindings bindings;
+    int calls = 0;
+    bindings.onCallback(Thing(*editor).widget, XmNlosingFocusCallback, [&] {
+        ++calls;
+        theApplication()->UpdateDisplay();
+    });
+
+    delete std::exchange(source, nullptr);
+    settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(isShown(target));
 }
 
 } // namespace

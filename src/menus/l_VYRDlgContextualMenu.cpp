@@ -14,6 +14,8 @@
 #include <Xm/RowColumnP.h>
 #include <Xm/Separator.h>
 
+#include <algorithm>
+
 l_VYRDlgContextualMenu* currentCtx = nullptr;
 l_VYRDlgList* ctxemptylist = new l_VYRDlgList;
 
@@ -32,10 +34,20 @@ void forEachListedMenu(Visit visit)
             visit(*menu);
 }
 
+/// Keys typed while the pane was up still come to the entry that had its focus after the menu has gone down, and
+/// Motif's traversal finds nothing to move to from an entry that is no longer managed. Xt gives an insensitive widget
+/// no input, whichever way it comes.
+void refuseInput(Widget entry)
+{
+    if (entry)
+        XtSetSensitive(entry, False);
+}
+
 void emptyPane(Widget pane)
 {
     const auto children = x11::childrenOf(pane);
     std::vector<Widget> entries(children.begin(), children.end());
+    std::ranges::for_each(entries, refuseInput);
     // The next pop-up may come before they are destroyed.
     XtUnmanageChildren(entries.data(), entries.size());
     for (const Widget entry : entries) {

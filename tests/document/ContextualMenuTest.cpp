@@ -3,6 +3,9 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "x11/String.h"
 
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 using namespace rig;
 
 namespace {
@@ -234,5 +237,39 @@ TEST_F(ContextualMenu, GoesDownOrOpensACascadeAfterTheEntryUnderThePointerWasDel
         end();
         settle();
         expectClickable(*view);
+    }
+}
+
+// Keys typed while a pop-up menu is up reach the server before the program has read the choice that takes the menu
+// down, so they still come to the entry that had the menu's focus. The pane is emptied once the menu is down (here at
+// once, since the entry's command brings its window up to date before it returns), and Motif's traversal found nothing
+// to move to from an entry that was no longer managed.
+TEST_F(ContextualMenu, KeysTypedAheadOfAChoiceDoNotReachTheEmptiedPane)
+{
+    show(document());
+    const auto type = [](KeySym key) {
+        for (const bool down : {true, false})
+            XTestFakeKeyEvent(observer(), XKeysymToKeycode(observer(), key), down, CurrentTime);
+    };
+    for (const KeySym next : {XK_Left, XK_Right, XK_Up, XK_Down}) {
+        auto& menu = menuOf(*view, {});
+        auto& item = entry(menu, "Middle");
+        on(item, item.GetMenuIActivateNotification(), [&] { view->Refresh(); });
+        settle();
+        user.click(view, 3);
+        user.pause(motifIgnoresReleases);
+        user.moveTo(findLabelled(paneOf(menu), "Middle"));
+        // Return chooses the entry under the pointer. The arrow, typed with the pointer off the program's windows,
+        // goes to the menu's focus.
+        type(XK_Return);
+        XTestFakeMotionEvent(observer(), 0, DisplayWidth(observer(), 0) - 1, DisplayHeight(observer(), 0) - 1,
+                             CurrentTime);
+        type(next);
+        XSync(observer(), False);
+        settle();
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"}) << XKeysymToString(next);
+        expectClickable(*view);
+        delete &menu;
+        settle();
     }
 }

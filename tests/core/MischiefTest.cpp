@@ -566,6 +566,34 @@ TEST_F(Mischief, AnOptionMenuLosesTheLineUnderThePointerWhileItIsOpen)
     }
 }
 
+// An option menu worked by the keys keeps the entry that had them as its holder of the keys. A combo that its own
+// single click moves to another father makes its menu anew there and destroys the old entries; the old menu, which
+// Motif still counted as open, read the freed entry when the next press closed it.
+TEST_F(Mischief, AnOptionMenuChosenByKeysMayMoveItsComboAway)
+{
+    auto* window = newDialog("window");
+    auto* combo = new VYRDlgCombo(new VYRDlgFrame(window, "frame"), "combo", VYRDlgComboOptionStyle);
+    for (const char* line : {"Shell", "Solid"})
+        combo->SetLine(line);
+    auto* editor = new VYRDlgEditor(window, "editor");
+    show(*window);
+    on(*combo, combo->GetComboSingleClickNotification(), [&] { combo->Reparent(window); });
+    user.click(combo);
+    user.pause(std::chrono::milliseconds(250));
+    user.key("Down");
+    user.key("Return");
+    settle();
+    user.click(editor);
+    user.key("w");
+    EXPECT_EQ(textOf(editor), "w");
+
+    // The combo works in its new place.
+    user.click(combo);
+    user.pause(std::chrono::milliseconds(250));
+    user.click(find(*window, "Solid"));
+    EXPECT_EQ(combo->GetSelect(), 1);
+}
+
 // Motif may move the focus while a window's children are unbuilt one by one (an MDI child that it unmanages does so),
 // and a field that loses it commits what was typed. The first child here moves it the same way. The client that
 // deleted the window must hear nothing from what lies inside it.

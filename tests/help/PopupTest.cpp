@@ -2,9 +2,11 @@
 
 #include "rig/LoopThread.h"
 
+#include "VYRDlgContextualMenu.h"
 #include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotify.h"
+#include "VYRDlgPushItem.h"
 #include "VYRDlgStatusBar.h"
 #include "windows/l_VYRDlgDialog.h"
 #include "windows/l_VYRDlgFile.h"
@@ -264,6 +266,7 @@ TEST_F(HelpPopups, APickWhoseWindowWasIconifiedEndsWithARightClickOnAnotherWindo
     auto& document = newDocument();
     auto& save = place<VYRDlgPushButton>(document, "Save", 0, 0);
     save.SetLongHelp("Writes the part");
+    new VYRDlgPushItem(new VYRDlgContextualMenu(&document, "menu"), "Fit");
     show(document);
     auto& box = *new VYRDlgDialog(&application(), "box", VYRDlgNoButtons | VYRDlgGridLayout);
     place<VYRDlgPushButton>(box, "Mesh", 0, 0);
@@ -280,6 +283,9 @@ TEST_F(HelpPopups, APickWhoseWindowWasIconifiedEndsWithARightClickOnAnotherWindo
     EXPECT_TRUE(eventually(devicesAreFree));
     user.click(save);
     EXPECT_EQ(sentBy(save), activated);
+    user.click(save, 3);
+    EXPECT_TRUE(l_VYRInteractiveApplication::sAContextualMenuIsDisplayed) << "the grabs have not come back";
+    user.key("Escape");
 }
 
 TEST_F(HelpPopups, ContextHelpIsRefusedDuringACapture)

@@ -2,6 +2,7 @@
 
 #include "application/l_VYRInteractiveApplication.h"
 
+#include "application/GrabWindows.h"
 #include "core/l_VYRDialog.h"
 #include "help/HelpShell.h"
 #include "input/DialogProbe.h"
@@ -60,6 +61,11 @@ void l_VYRInteractiveApplication::ContextHelpTimeOut()
     closeHelpShell();
     if (!x11::isLive(shell))
         return;
+    // The pick reads the events itself and thaws nothing. Should the server take its hold on the pointer away (its
+    // window iconified, say), a right press on another window of the program would set off the program's passive grab,
+    // which freezes the pointer and keyboard of the whole screen until the program lets the next event through: the
+    // pick would wait for ever for the release. The grabs come back at the next idle step.
+    grabWindows::release();
     XEvent event{};
     const Widget picked = XmTrackingEvent(shell, question(), False, &event);
     callNearestHelp(picked, XmCR_HELP, event);

@@ -1,8 +1,12 @@
 #include "help/HelpTest.h"
 
+#include "rig/LoopThread.h"
+
+#include "VYRDlgContextualMenu.h"
 #include "VYRDlgFile.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgNotify.h"
+#include "VYRDlgPushItem.h"
 #include "VYRDlgStatusBar.h"
 #include "windows/l_VYRDlgDialog.h"
 #include "windows/l_VYRDlgFile.h"
@@ -240,6 +244,48 @@ TEST_F(HelpPopups, ContextHelpIsDroppedWhenTheWindowThatAskedIsGone)
     user.click(button);
     EXPECT_EQ(sentBy(button), activated);
     EXPECT_FALSE(popup());
+}
+
+// The window manager may take the pick's window off the screen, and the server its hold on the pointer with it. A right
+// press on a window with contextual menus then meets the program's own grab, which holds every later event of the
+// screen until the program lets it through: the pick must still see the release.
+TEST_F(HelpPopups, APickWhoseWindowWasIconifiedEndsWithARightClickOnAnotherWindow)
+{
+    const auto picking = [] { return LoopThread::current()->waitsInXlib(); };
+    const auto devicesAreFree = [] {
+        Display* display = observer();
+        const Window root = DefaultRootWindow(display);
+        const bool free = XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                                       CurrentTime) == GrabSuccess &&
+                          XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+        XUngrabPointer(display, CurrentTime);
+        XUngrabKeyboard(display, CurrentTime);
+        XSync(display, False);
+        return free;
+    };
+    auto& document = newDocument();
+    auto& save = place<VYRDlgPushButton>(document, "Save", 0, 0);
+    save.SetLongHelp("Writes the part");
+    new VYRDlgPushItem(new VYRDlgContextualMenu(&document, "menu"), "Fit");
+    show(document);
+    auto& box = *new VYRDlgDialog(&application(), "box", VYRDlgNoButtons | VYRDlgGridLayout);
+    place<VYRDlgPushButton>(box, "Mesh", 0, 0);
+    box.SetRectDimensions(600, 200, 100, 200);
+    show(box);
+
+    user.moveTo(box);
+    box.QueryHelpOnContext();
+    ASSERT_TRUE(eventually(picking));
+    user.iconify(box);
+    user.click(save, 3);
+    EXPECT_TRUE(eventually([&] { return !picking(); })) << "the pick has not seen the release";
+    EXPECT_EQ(popupText(), "Writes the part");
+    EXPECT_TRUE(eventually(devicesAreFree));
+    user.click(save);
+    EXPECT_EQ(sentBy(save), activated);
+    user.click(save, 3);
+    EXPECT_TRUE(l_VYRInteractiveApplication::sAContextualMenuIsDisplayed) << "the grabs have not come back";
+    user.key("Escape");
 }
 
 TEST_F(HelpPopups, ContextHelpIsRefusedDuringACapture)

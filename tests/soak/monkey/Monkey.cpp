@@ -235,7 +235,13 @@ protected:
         hand.escape();
         // A pick for help on context asked just before may have started meanwhile, and holds the pointer by right.
         leaveXlib(hand);
-        ASSERT_TRUE(rig::eventually(devicesAreFree, std::chrono::seconds(5))) << "a grab is left behind";
+        if (!rig::eventually(devicesAreFree, std::chrono::seconds(5))) {
+            // The stacks show where the program waits, and so, most often, what holds the devices.
+            trace(std::string("a grab is left behind; the program ") +
+                  (rig::LoopThread::current()->waitsInXlib() ? "waits" : "does not wait") + " inside Xlib");
+            kill(getpid(), SIGALRM);
+            pause();
+        }
 
         auto& window = *new VYRDlgDialog(&application(), "probe", VYRDlgNoButtons);
         auto& button = *new VYRDlgPushButton(&window, "Still there?");

@@ -12,6 +12,7 @@
 #include "core/l_VYRDlgStatic.h"
 #include "core/l_VYRDlgXResources.h"
 #include "x11/ArrowTimers.h"
+#include "x11/ListTimers.h"
 #include "x11/Loop.h"
 #include "x11/Resources.h"
 #include "x11/String.h"
@@ -174,6 +175,7 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     x11::followTransfers(display);
     x11::keepOneArrowTimer(display);
     x11::endTearOffDrags(appContext);
+    x11::keepOneListTimer(appContext);
     // The toolkit runs drags itself. It still receives Motif's, for the files dropped on a document.
     x11::set(XmGetXmDisplay(display), XmNdragInitiatorProtocolStyle, XmDRAG_NONE);
     InitLook();

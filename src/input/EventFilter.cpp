@@ -11,7 +11,7 @@
 
 #include <X11/keysym.h>
 #include <Xm/CascadeB.h>
-#include <Xm/ListP.h>
+#include <Xm/List.h>
 #include <Xm/RowColumn.h>
 #include <Xm/Text.h>
 
@@ -46,16 +46,6 @@ Verdict trackListButton(const Incoming& in)
 {
     if (in.widget && XmIsList(in.widget))
         in.application.RI544898(in.widget, &in.event);
-    return Verdict::Continue;
-}
-
-/// A list starts a scroll timer whenever a drag leaves it, which grabs can make happen twice in a row. It would forget
-/// the first timer, which then outlives the list.
-Verdict keepOneListTimer(const Incoming& in)
-{
-    if (in.event.type == LeaveNotify && in.widget && XmIsList(in.widget))
-        if (const XtIntervalId timer = std::exchange(reinterpret_cast<XmListWidget>(in.widget)->list.DragID, 0))
-            XtRemoveTimeOut(timer);
     return Verdict::Continue;
 }
 
@@ -232,10 +222,9 @@ int l_VYRInteractiveApplication::PreProcessEvent(XEvent* event)
 {
     if (!event)
         return 0;
-    for (const auto filter :
-         {dropIgnoredWidgets, trackListButton, keepOneListTimer, trackSharedScrollBar, redirectSpaceMouse,
-          dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner, announceCrossings,
-          dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
+    for (const auto filter : {dropIgnoredWidgets, trackListButton, trackSharedScrollBar, redirectSpaceMouse,
+                              dropDyingWidgets, filterBusyClicks, reportSingleClicks, forgetVanishedFocusOwner,
+                              announceCrossings, dropDisabledMdiPress, dismissLongHelp, activateMdiChild, filterKeys}) {
         // Looked up afresh, for a filter may have destroyed it.
         const Widget widget = XtWindowToWidget(event->xany.display, event->xany.window);
         const Verdict verdict = filter({*this, *event, x11::isLive(widget) ? widget : nullptr});

@@ -12,6 +12,7 @@
 #include "VYRDlgSpinner.h"
 #include "VYRDlgSubMenu.h"
 #include "menus/l_VYRDlgContextualMenu.h"
+#include "windows/l_VYRDlgDialog.h"
 #include "x11/Bindings.h"
 #include "x11/Focus.h"
 #include "x11/Private.h"
@@ -423,6 +424,40 @@ TEST_F(Mischief, AListThatADragLeavesTwiceLeavesNoTimerBehind)
     timer = 1;
     user.pause(std::chrono::milliseconds(400));
     EXPECT_EQ(std::exchange(timer, 0), 1u);
+}
+
+// A blocking display runs a loop of its own, through which comes the second leave that a grab makes. The first timer
+// would then outlive the list and scroll what is left of it.
+TEST_F(Mischief, AListDeletedWhileADragScrollsItInABlockedWindowLeavesNoTimerBehind)
+{
+    auto* list = new VYRDlgSelectorList(source, "list");
+    for (int line = 0; line < 100; ++line)
+        list->SetLine("Steel");
+    show(*source);
+    list->SetFirstLine(50);
+    startBlocking([this] { static_cast<l_VYRDlgDialog&>(*source->GetLetterObject()).DisplayBlocked(); });
+
+    const Area area = areaOf(list);
+    user.press(area.at(15, 12));
+    user.glideTo(area.at(15, -40));
+    const Widget motifList = XmGetFocusWidget(shellOf(list));
+    ASSERT_TRUE(XmIsList(motifList));
+    ASSERT_NE(reinterpret_cast<XmListWidget>(motifList)->list.DragID, 0u);
+    XEvent leave{};
+    leave.xcrossing.type = LeaveNotify;
+    leave.xcrossing.window = XtWindow(motifList);
+    leave.xcrossing.mode = NotifyGrab;
+    leave.xcrossing.y = -40;
+    leave.xcrossing.state = Button1Mask;
+    XSendEvent(observer(), leave.xcrossing.window, False, LeaveWindowMask, &leave);
+    XFlush(observer());
+    user.pause(std::chrono::milliseconds(50));
+
+    delete list;
+    user.pause(std::chrono::milliseconds(500));
+    user.release();
+    source->SetVisibility(VYRDlgHide);
+    settle();
 }
 
 TEST_F(Mischief, AGrabEndsWithItsWidget)

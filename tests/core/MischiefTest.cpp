@@ -6,6 +6,7 @@
 #include "VYRDlgCombo.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgLabel.h"
 #include "VYRDlgMultiList.h"
 #include "VYRDlgProgress.h"
 #include "VYRDlgPushItem.h"
@@ -701,6 +702,34 @@ TEST_F(Mischief, AWindowForgetsTheFieldThatTookItsKeysAsItMovedAwayOnceThatField
     table->SetRectDimensions(0, 0, 160, 300);
     settle();
     EXPECT_EQ(areaOf(table).width, 300);
+}
+
+// Motif takes each widget of a tree that leaves for another window off the traversal of its own, and passes the keys
+// on as it does. A field that loses them commits what was typed, and a client that hears of it may delete part of that
+// tree; a gauge that shows its progress at once makes the deletion happen there and then.
+TEST_F(Mischief, AFrameMovedToAnotherWindowOutlivesAFieldThatDeletesPartOfItAsItLosesTheKeys)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* caption = new VYRDlgLabel(frame, "caption");
+    auto* gauge = new VYRDlgProgress(source, "gauge");
+    show(*source);
+    user.click(spinner);
+    user.type("7");
+    bool heard = false;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+        if (!std::exchange(heard, true)) {
+            delete caption;
+            gauge->SetPos(50);
+        }
+    });
+
+    frame->Reparent(target);
+    settle();
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(spinner->GetValue(), 7);
+    EXPECT_EQ(shellOf(spinner), shellOf(target));
 }
 
 } // namespace

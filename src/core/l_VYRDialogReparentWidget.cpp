@@ -252,8 +252,10 @@ void transplant(Widget moved, Widget newParent, bool move)
             const x11::MenuKeysOnTheMove menuKeys(moved);
             changeParent(moved, newParent);
         }
-        if (newShell != oldShell)
+        if (newShell != oldShell) {
             handOverPopups(moved, oldShell, newShell);
+            x11::noteShellLeft(oldShell);
+        }
     }
     // Outer sites first, as Motif requires.
     while (!dropSites.empty())

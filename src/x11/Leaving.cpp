@@ -11,6 +11,9 @@
 #include <Xm/MenuShell.h>
 #include <Xm/RowColumnP.h>
 
+#include <algorithm>
+#include <vector>
+
 /// The beginning of Motif's record of a shell's focus, which is in no installed header.
 struct _XmFocusDataRec {
     Widget activeTabGroup, focusItem;
@@ -54,6 +57,36 @@ Widget& activeChildOf(Widget manager)
     return reinterpret_cast<XmManagerWidget>(manager)->manager.active_child;
 }
 
+/// The shells that widgets have left for another, where Motif may still name one of them as the holder of the keys.
+std::vector<WidgetRef>& shellsLeft()
+{
+    static auto& shells = *new std::vector<WidgetRef>;
+    return shells;
+}
+
+/// A shell's record of the widget with the keys, when that widget lies in one that is about to be destroyed.
+struct DoomedFocus {
+    WidgetRef shell;
+    XmFocusData focus;
+    Widget item;
+};
+
+std::vector<DoomedFocus> focusRecordsInto(Widget leaving)
+{
+    std::vector<DoomedFocus> doomed;
+    const auto note = [&](Widget shell) {
+        const XmFocusData focus = isLive(shell) ? _XmGetFocusData(shell) : nullptr;
+        if (focus && liesIn(focus->focusItem, leaving) &&
+            std::ranges::none_of(doomed, [&](const DoomedFocus& each) { return each.focus == focus; }))
+            doomed.push_back({shell, focus, focus->focusItem});
+    };
+    note(shellOf(XtParent(leaving)));
+    std::erase_if(shellsLeft(), [](const WidgetRef& shell) { return !isLive(shell); });
+    for (const WidgetRef& shell : shellsLeft())
+        note(shell);
+    return doomed;
+}
+
 void clearAncestorCache(Widget widget)
 {
     _XtClearAncestorCache(widget);
@@ -62,6 +95,12 @@ void clearAncestorCache(Widget widget)
 }
 
 } // namespace
+
+void noteShellLeft(Widget shell)
+{
+    if (isLive(shell) && std::ranges::none_of(shellsLeft(), [shell](const WidgetRef& each) { return each == shell; }))
+        shellsLeft().emplace_back(shell);
+}
 
 void withdraw(Widget widget)
 {
@@ -92,18 +131,18 @@ void destroy(Widget widget)
     releaseGrab(input->pointer, XtUngrabPointer, widget);
     releaseGrab(input->keyboard, XtUngrabKeyboard, widget);
 
-    // Motif passes the focus on, but may keep the dead widget as its holder when nothing can take it.
-    const WidgetRef shell(shellOf(XtParent(widget)));
-    const XmFocusData focus = isLive(shell) ? _XmGetFocusData(shell) : nullptr;
-    const Widget doomed = focus && liesIn(focus->focusItem, widget) ? focus->focusItem : nullptr;
+    // Motif passes the focus on, but may keep the dead widget as its holder when nothing can take it, and a shell that
+    // the widget has left may name it too.
+    const std::vector<DoomedFocus> doomed = focusRecordsInto(widget);
     // A manager keeps the child that had the keys last after that child's death, and a menu reads it when it goes
     // down or opens a cascade.
     const Widget parent = XtParent(widget);
     const WidgetRef remembering(parent && XmIsManager(parent) && activeChildOf(parent) == widget ? parent : nullptr);
     forgetFocusSenders(widget, false);
     XtDestroyWidget(widget);
-    if (doomed && isLive(shell) && focus->focusItem == doomed)
-        focus->focusItem = nullptr;
+    for (const DoomedFocus& record : doomed)
+        if (isLive(record.shell) && record.focus->focusItem == record.item)
+            record.focus->focusItem = nullptr;
     if (isLive(remembering) && activeChildOf(remembering) == widget)
         activeChildOf(remembering) = nullptr;
 }

@@ -7,6 +7,11 @@ namespace x11 {
 /// For a widget that is about to be moved or destroyed: clears the pointers into it that Xt and Motif would keep.
 void prepareToLeave(Widget leaving);
 
+/// For a shell that a widget leaves for another. Motif records the widget that it gives the keys to only once the old
+/// holder has lost them, and the callbacks of that loss may move the new holder away: the shell it left then still
+/// names it. Destroying that widget with `destroy` clears such a name too.
+void noteShellLeft(Widget shell);
+
 /// Off the screen, and out of its parent's layout.
 void withdraw(Widget widget);
 

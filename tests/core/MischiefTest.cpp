@@ -6,6 +6,8 @@
 #include "VYRDlgCombo.h"
 #include "VYRDlgContextualMenu.h"
 #include "VYRDlgEditor.h"
+#include "VYRDlgLabel.h"
+#include "VYRDlgMultiList.h"
 #include "VYRDlgProgress.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
@@ -700,6 +702,69 @@ TEST_F(Mischief, AFieldOfADeletedDialogMayUpdateTheDisplayAsItLosesTheFocus)
     settle();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(isShown(target));
+}
+
+// Motif names the widget that it gives the keys to in its window's record only after the old holder has lost them. A
+// field that commits what was typed as it loses them may notify a client that moves the new holder to another window,
+// and a gauge that shows its progress at once makes the move happen there and then. The first window then named a
+// widget that was no longer in it, still after that widget's death, and its scrolled windows read that name whenever
+// they were resized. A middle click gives the keys to the field that it pastes into once the paste is done.
+TEST_F(Mischief, AWindowForgetsTheFieldThatTookItsKeysAsItMovedAwayOnceThatFieldIsDeleted)
+{
+    auto* given = new VYRDlgEditor(source, "given");
+    given->SetText("Steel");
+    auto* spinner = new VYRDlgSpinner(source, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* editor = new VYRDlgEditor(frame, "editor");
+    auto* gauge = new VYRDlgProgress(source, "gauge");
+    auto* table = new VYRDlgMultiList(source, "table");
+    show(*source);
+    user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
+    user.click(spinner);
+    user.type("7");
+    bool moved = false;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+        if (!std::exchange(moved, true)) {
+            frame->Reparent(target);
+            delete frame;
+            gauge->SetPos(50);
+        }
+    });
+
+    user.click(editor, 2);
+    ASSERT_TRUE(moved);
+    table->SetRectDimensions(0, 0, 160, 300);
+    settle();
+    EXPECT_EQ(areaOf(table).width, 300);
+}
+
+// Motif takes each widget of a tree that leaves for another window off the traversal of its own, and passes the keys
+// on as it does. A field that loses them commits what was typed, and a client that hears of it may delete part of that
+// tree; a gauge that shows its progress at once makes the deletion happen there and then.
+TEST_F(Mischief, AFrameMovedToAnotherWindowOutlivesAFieldThatDeletesPartOfItAsItLosesTheKeys)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+    spinner->SetMinMaxStep(0, 100, 1);
+    auto* caption = new VYRDlgLabel(frame, "caption");
+    auto* gauge = new VYRDlgProgress(source, "gauge");
+    show(*source);
+    user.click(spinner);
+    user.type("7");
+    bool heard = false;
+    on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+        if (!std::exchange(heard, true)) {
+            delete caption;
+            gauge->SetPos(50);
+        }
+    });
+
+    frame->Reparent(target);
+    settle();
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(spinner->GetValue(), 7);
+    EXPECT_EQ(shellOf(spinner), shellOf(target));
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -51,6 +53,36 @@ int setting(const char* name, int otherwise)
 
 pthread_t testThread;
 std::atomic<bool> testThreadShown = false;
+std::string describeServer;
+
+/// The rig starts the window manager as a child of the test.
+pid_t windowManagerProcess()
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        pid_t parent = 0;
+        if (stat >> pid >> name >> state >> parent && name == "(mwm)" && parent == getpid())
+            return std::atoi(pid.c_str());
+    }
+    return 0;
+}
+
+/// A program that waits for an answer that never comes may wait for a server that another client holds: a new client
+/// then gets no answer either, and the window manager's stack shows whether it holds the server and what it waits for.
+/// Written before the hang, since the alarm's handler can only run it, and before the test takes the tools off PATH.
+std::string serverDescription()
+{
+    std::string command = "PATH='" + std::string(std::getenv("PATH")) +
+                          "'; if timeout 3 xprop -root -notype _MOTIF_WM_INFO >/dev/null 2>&1; then "
+                          "echo '> HANG; a new client gets answers from the server'; else "
+                          "echo '> HANG; a new client gets no answer from the server in 3 s: another client holds it'; "
+                          "fi >&2";
+    if (const pid_t manager = windowManagerProcess())
+        command += "; echo '> HANG; the window manager:' >&2; gdb -batch -nx -p " + std::to_string(manager) +
+                   " -ex 'thread apply all bt' 2>/dev/null | grep '^#' | sed 's/^/    /' >&2";
+    return command;
+}
 
 /// The alarm then goes to the program's thread, and shows where that is. Only one of the two threads runs at a time, so
 /// the test's is shown too, and first, before it can move on: the program may be idle, waiting for its turn, while the
@@ -65,6 +97,8 @@ void reportHangs()
             sched_yield();
         trace("HANG; the program:");
         __sanitizer_print_stack_trace();
+        std::fflush(stderr);
+        std::ignore = std::system(describeServer.c_str());
         _exit(EXIT_FAILURE);
     });
     std::signal(SIGUSR1, [](int) {
@@ -148,6 +182,7 @@ protected:
         makeApplication = [] { return new gallery::Gallery; };
         rig::writeFile(".mwmrc", tameWindowManager);
         startDesktop();
+        describeServer = serverDescription();
         // What the gallery writes stays in the scratch folder, and it finds no browser to start.
         std::ignore = chdir(rig::scratchFolder().c_str());
         application();

@@ -55,14 +55,14 @@ pthread_t testThread;
 std::atomic<bool> testThreadShown = false;
 std::string describeServer;
 
-/// The rig starts the window manager as a child of the test.
-pid_t windowManagerProcess()
+/// The rig starts the server and the window manager as children of the test.
+pid_t childProcess(const std::string& name)
 {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
-        std::string pid, name, state;
+        std::string pid, command, state;
         pid_t parent = 0;
-        if (stat >> pid >> name >> state >> parent && name == "(mwm)" && parent == getpid())
+        if (stat >> pid >> command >> state >> parent && command == "(" + name + ")" && parent == getpid())
             return std::atoi(pid.c_str());
     }
     return 0;
@@ -70,18 +70,27 @@ pid_t windowManagerProcess()
 
 /// A program that waits for an answer that never comes may wait for a server that another client holds: a new client
 /// then gets no answer either, and the window manager's stack shows whether it holds the server and what it waits for.
-/// Written before the hang, since the alarm's handler can only run it, and before the test takes the tools off PATH.
-std::string serverDescription()
+/// Otherwise the queues of the sockets say whether the request still waits to be read by the server, or the answer to
+/// be read by the program. Written before the hang, since the alarm's handler can only run it, and before the test
+/// takes the tools off PATH.
+std::string serverDescription(Display* program)
 {
-    std::string command = "PATH='" + std::string(std::getenv("PATH")) +
-                          "'; if timeout 3 xprop -root -notype _MOTIF_WM_INFO >/dev/null 2>&1; then "
-                          "echo '> HANG; a new client gets answers from the server'; else "
-                          "echo '> HANG; a new client gets no answer from the server in 3 s: another client holds it'; "
-                          "fi >&2";
-    if (const pid_t manager = windowManagerProcess())
-        command += "; echo '> HANG; the window manager:' >&2; gdb -batch -nx -p " + std::to_string(manager) +
-                   " -ex 'thread apply all bt' 2>/dev/null | grep '^#' | sed 's/^/    /' >&2";
-    return command;
+    const std::string test = std::to_string(getpid()), server = std::to_string(childProcess("Xvfb")),
+                      manager = std::to_string(childProcess("mwm"));
+    const auto stackOf = [](const std::string& what, const std::string& pid) {
+        return "echo '> HANG; " + what + ":'; gdb -batch -nx -p " + pid +
+               " -ex 'thread apply all bt' 2>/dev/null | grep '^#' | sed 's/^/    /'; ";
+    };
+    return "{ PATH='" + std::string(std::getenv("PATH")) +
+           "'; if timeout 3 xprop -root -notype _MOTIF_WM_INFO >/dev/null 2>&1; then "
+           "echo '> HANG; a new client gets answers from the server'; else "
+           "echo '> HANG; a new client gets no answer from the server in 3 s: another client holds it'; fi; " +
+           stackOf("the window manager", manager) + stackOf("the server", server) +
+           "echo '> HANG; the connections of the test (the program on fd " + std::to_string(ConnectionNumber(program)) +
+           ", the observer on fd " + std::to_string(ConnectionNumber(rig::observer())) +
+           "), the server and the window manager (Recv-Q Send-Q):'; "
+           "ss -x -p | grep -E 'pid=(" +
+           test + "|" + server + "|" + manager + "),' | sed 's/^/    /'; } >&2";
 }
 
 /// The alarm then goes to the program's thread, and shows where that is. Only one of the two threads runs at a time, so
@@ -182,10 +191,10 @@ protected:
         makeApplication = [] { return new gallery::Gallery; };
         rig::writeFile(".mwmrc", tameWindowManager);
         startDesktop();
-        describeServer = serverDescription();
         // What the gallery writes stays in the scratch folder, and it finds no browser to start.
         std::ignore = chdir(rig::scratchFolder().c_str());
         application();
+        describeServer = serverDescription(XtDisplay(theApplication()->GetWidget()));
         setenv("PATH", rig::scratchFolder().c_str(), 1);
         traceComplaints();
         reportHangs();

@@ -54,6 +54,17 @@ int setting(const char* name, int otherwise)
 pthread_t testThread;
 std::atomic<bool> testThreadShown = false;
 std::string describeServer;
+Display* programConnection = nullptr;
+
+/// Which requests Xlib has sent and which it has heard of: the one that a round trip waits for is the last sent.
+void traceRequests()
+{
+    if (programConnection)
+        trace("HANG; the program's connection: the last request sent is " +
+              std::to_string(XNextRequest(programConnection) - 1) + ", the last one answered or done is " +
+              std::to_string(XLastKnownRequestProcessed(programConnection)) + ", " +
+              std::to_string(XEventsQueued(programConnection, QueuedAlready)) + " events are queued");
+}
 
 /// The rig starts the server and the window manager as children of the test.
 pid_t childProcess(const std::string& name)
@@ -106,6 +117,7 @@ void reportHangs()
             sched_yield();
         trace("HANG; the program:");
         __sanitizer_print_stack_trace();
+        traceRequests();
         std::fflush(stderr);
         std::ignore = std::system(describeServer.c_str());
         _exit(EXIT_FAILURE);
@@ -194,7 +206,8 @@ protected:
         // What the gallery writes stays in the scratch folder, and it finds no browser to start.
         std::ignore = chdir(rig::scratchFolder().c_str());
         application();
-        describeServer = serverDescription(XtDisplay(theApplication()->GetWidget()));
+        programConnection = XtDisplay(theApplication()->GetWidget());
+        describeServer = serverDescription(programConnection);
         setenv("PATH", rig::scratchFolder().c_str(), 1);
         traceComplaints();
         reportHangs();

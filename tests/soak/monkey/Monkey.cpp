@@ -106,16 +106,27 @@ std::string serverDescription(Display* program)
 
 /// The alarm then goes to the program's thread, and shows where that is. Only one of the two threads runs at a time, so
 /// the test's is shown too, and first, before it can move on: the program may be idle, waiting for its turn, while the
-/// test waits for something else.
+/// test waits for something else. The program is then left to run for a while and shown again, since one that waits
+/// for an answer and one that keeps itself busy, asking one round trip after another, look alike at one glance.
 void reportHangs()
 {
     testThread = pthread_self();
     std::signal(SIGALRM, [](int) {
-        trace("HANG; the test:");
-        pthread_kill(testThread, SIGUSR1);
-        while (!testThreadShown)
-            sched_yield();
-        trace("HANG; the program:");
+        static unsigned long requestsAtFirst = 0;
+        if (!testThreadShown) {
+            trace("HANG; the test:");
+            pthread_kill(testThread, SIGUSR1);
+            while (!testThreadShown)
+                sched_yield();
+            trace("HANG; the program:");
+            __sanitizer_print_stack_trace();
+            traceRequests();
+            requestsAtFirst = programConnection ? XNextRequest(programConnection) : 0;
+            alarm(2);
+            return;
+        }
+        const unsigned long since = programConnection ? XNextRequest(programConnection) - requestsAtFirst : 0;
+        trace("HANG; the program two seconds later, " + std::to_string(since) + " requests on:");
         __sanitizer_print_stack_trace();
         traceRequests();
         std::fflush(stderr);

@@ -56,14 +56,15 @@ std::atomic<bool> testThreadShown = false;
 std::string describeServer;
 Display* programConnection = nullptr;
 
-/// Which requests Xlib has sent and which it has heard of: the one that a round trip waits for is the last sent.
+/// Which requests Xlib has sent and which it has heard of: the one that a round trip waits for is the last sent. Only
+/// the macros, which read fields without the display's lock: the interrupted thread may hold it.
 void traceRequests()
 {
     if (programConnection)
         trace("HANG; the program's connection: the last request sent is " +
-              std::to_string(XNextRequest(programConnection) - 1) + ", the last one answered or done is " +
-              std::to_string(XLastKnownRequestProcessed(programConnection)) + ", " +
-              std::to_string(XEventsQueued(programConnection, QueuedAlready)) + " events are queued");
+              std::to_string(NextRequest(programConnection) - 1) + ", the last one answered or done is " +
+              std::to_string(LastKnownRequestProcessed(programConnection)) + ", " +
+              std::to_string(QLength(programConnection)) + " events are queued");
 }
 
 /// The rig starts the server and the window manager as children of the test.
@@ -121,11 +122,11 @@ void reportHangs()
             trace("HANG; the program:");
             __sanitizer_print_stack_trace();
             traceRequests();
-            requestsAtFirst = programConnection ? XNextRequest(programConnection) : 0;
+            requestsAtFirst = programConnection ? NextRequest(programConnection) : 0;
             alarm(2);
             return;
         }
-        const unsigned long since = programConnection ? XNextRequest(programConnection) - requestsAtFirst : 0;
+        const unsigned long since = programConnection ? NextRequest(programConnection) - requestsAtFirst : 0;
         trace("HANG; the program two seconds later, " + std::to_string(since) + " requests on:");
         __sanitizer_print_stack_trace();
         traceRequests();

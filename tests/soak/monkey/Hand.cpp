@@ -243,7 +243,9 @@ void Hand::manageWindow()
     const int action = dice.below(6);
     trace("window action " + std::to_string(action) + " on " + XtName(shell));
     if (action < 2) {
-        XResizeWindow(observer(), window, 20 + dice.below(900), 20 + dice.below(700));
+        const int width = 20 + dice.below(900), height = 20 + dice.below(700);
+        trace("  to " + std::to_string(width) + " by " + std::to_string(height));
+        XResizeWindow(observer(), window, width, height);
     } else if (action < 3) {
         XMoveWindow(observer(), window, dice.below(600) - 50, dice.below(400));
     } else if (action < 4) {

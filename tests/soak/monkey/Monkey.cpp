@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -51,20 +53,85 @@ int setting(const char* name, int otherwise)
 
 pthread_t testThread;
 std::atomic<bool> testThreadShown = false;
+std::string describeServer;
+Display* programConnection = nullptr;
+
+/// Which requests Xlib has sent and which it has heard of: the one that a round trip waits for is the last sent. Only
+/// the macros, which read fields without the display's lock: the interrupted thread may hold it.
+void traceRequests()
+{
+    if (programConnection)
+        trace("HANG; the program's connection: the last request sent is " +
+              std::to_string(NextRequest(programConnection) - 1) + ", the last one answered or done is " +
+              std::to_string(LastKnownRequestProcessed(programConnection)) + ", " +
+              std::to_string(QLength(programConnection)) + " events are queued");
+}
+
+/// The rig starts the server and the window manager as children of the test.
+pid_t childProcess(const std::string& name)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, command, state;
+        pid_t parent = 0;
+        if (stat >> pid >> command >> state >> parent && command == "(" + name + ")" && parent == getpid())
+            return std::atoi(pid.c_str());
+    }
+    return 0;
+}
+
+/// A program that waits for an answer that never comes may wait for a server that another client holds: a new client
+/// then gets no answer either, and the window manager's stack shows whether it holds the server and what it waits for.
+/// Otherwise the queues of the sockets say whether the request still waits to be read by the server, or the answer to
+/// be read by the program. Written before the hang, since the alarm's handler can only run it, and before the test
+/// takes the tools off PATH.
+std::string serverDescription(Display* program)
+{
+    const std::string test = std::to_string(getpid()), server = std::to_string(childProcess("Xvfb")),
+                      manager = std::to_string(childProcess("mwm"));
+    const auto stackOf = [](const std::string& what, const std::string& pid) {
+        return "echo '> HANG; " + what + ":'; gdb -batch -nx -p " + pid +
+               " -ex 'thread apply all bt' 2>/dev/null | grep '^#' | sed 's/^/    /'; ";
+    };
+    return "{ PATH='" + std::string(std::getenv("PATH")) +
+           "'; if timeout 3 xprop -root -notype _MOTIF_WM_INFO >/dev/null 2>&1; then "
+           "echo '> HANG; a new client gets answers from the server'; else "
+           "echo '> HANG; a new client gets no answer from the server in 3 s: another client holds it'; fi; " +
+           stackOf("the window manager", manager) + stackOf("the server", server) +
+           "echo '> HANG; the connections of the test (the program on fd " + std::to_string(ConnectionNumber(program)) +
+           ", the observer on fd " + std::to_string(ConnectionNumber(rig::observer())) +
+           "), the server and the window manager (Recv-Q Send-Q):'; "
+           "ss -x -p | grep -E 'pid=(" +
+           test + "|" + server + "|" + manager + "),' | sed 's/^/    /'; } >&2";
+}
 
 /// The alarm then goes to the program's thread, and shows where that is. Only one of the two threads runs at a time, so
 /// the test's is shown too, and first, before it can move on: the program may be idle, waiting for its turn, while the
-/// test waits for something else.
+/// test waits for something else. The program is then left to run for a while and shown again, since one that waits
+/// for an answer and one that keeps itself busy, asking one round trip after another, look alike at one glance.
 void reportHangs()
 {
     testThread = pthread_self();
     std::signal(SIGALRM, [](int) {
-        trace("HANG; the test:");
-        pthread_kill(testThread, SIGUSR1);
-        while (!testThreadShown)
-            sched_yield();
-        trace("HANG; the program:");
+        static unsigned long requestsAtFirst = 0;
+        if (!testThreadShown) {
+            trace("HANG; the test:");
+            pthread_kill(testThread, SIGUSR1);
+            while (!testThreadShown)
+                sched_yield();
+            trace("HANG; the program:");
+            __sanitizer_print_stack_trace();
+            traceRequests();
+            requestsAtFirst = programConnection ? NextRequest(programConnection) : 0;
+            alarm(2);
+            return;
+        }
+        const unsigned long since = programConnection ? NextRequest(programConnection) - requestsAtFirst : 0;
+        trace("HANG; the program two seconds later, " + std::to_string(since) + " requests on:");
         __sanitizer_print_stack_trace();
+        traceRequests();
+        std::fflush(stderr);
+        std::ignore = std::system(describeServer.c_str());
         _exit(EXIT_FAILURE);
     });
     std::signal(SIGUSR1, [](int) {
@@ -151,6 +218,8 @@ protected:
         // What the gallery writes stays in the scratch folder, and it finds no browser to start.
         std::ignore = chdir(rig::scratchFolder().c_str());
         application();
+        programConnection = XtDisplay(theApplication()->GetWidget());
+        describeServer = serverDescription(programConnection);
         setenv("PATH", rig::scratchFolder().c_str(), 1);
         traceComplaints();
         reportHangs();

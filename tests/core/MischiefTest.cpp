@@ -87,6 +87,22 @@ protected:
         showAside(*target);
     }
 
+    /// A middle click into `asker`, whose paste then waits for `other` to answer, with Xt's time-out at half a second.
+    void pasteFromTheSlowOwner(VYRDlgEditor* asker, SlowOwner& other)
+    {
+        XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
+        user.click(asker, 2);
+        ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    }
+
+    /// `other` refuses the waiting paste: `asker` waits for nothing more and has pasted nothing.
+    void refuseThePaste(VYRDlgEditor* asker, SlowOwner& other)
+    {
+        other.refuseAndLeave();
+        EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
+        EXPECT_EQ(textOf(asker), "");
+    }
+
     VYRDlgDialog* source;
     VYRDlgDialog* target;
     VYRDlgPushButton* resident;
@@ -217,21 +233,17 @@ TEST_F(Mischief, AMiddleClickIntoANewEditorLeavesTheSelectionWithItsOwner)
     given->SetText("Steel");
     fresh->SetText("Grade ");
     show(*source);
-    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     // The asker waits for another program, while this one takes the selection and pastes it.
     SlowOwner other(observer());
-    user.click(asker, 2);
-    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    ASSERT_NO_FATAL_FAILURE(pasteFromTheSlowOwner(asker, other));
     user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
     user.click(areaOf(fresh).at(areaOf(fresh).width - 8, areaOf(fresh).height / 2), 2);
     EXPECT_EQ(textOf(fresh), "Grade Steel");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
-    other.refuseAndLeave();
     // With the record freed, Xt took the answer for another's and read the record again at the time-out.
-    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
-    EXPECT_EQ(textOf(asker), "");
+    refuseThePaste(asker, other);
 }
 
 // The field of a combo that a middle click gives its first focus takes no selection either.
@@ -242,11 +254,9 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     auto* fresh = new VYRDlgCombo(source, "fresh", VYRDlgComboDropDown | VYRDlgComboKeyboardEntry);
     given->SetText("Steel");
     show(*source);
-    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     SlowOwner other(observer());
-    user.click(asker, 2);
-    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    ASSERT_NO_FATAL_FAILURE(pasteFromTheSlowOwner(asker, other));
     user.doubleClick(areaOf(given).at(12, areaOf(given).height / 2));
     const Widget field = find(fresh, "fresh");
     ASSERT_TRUE(field && x11::isText(field));
@@ -254,9 +264,7 @@ TEST_F(Mischief, AMiddleClickIntoANewComboLeavesTheSelectionWithItsOwner)
     EXPECT_EQ(textOf(field), "Steel");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
-    other.refuseAndLeave();
-    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
-    EXPECT_EQ(textOf(asker), "");
+    refuseThePaste(asker, other);
 }
 
 // Nor does an editable spinner's field, which selects all its text whenever it gets the focus otherwise.
@@ -267,11 +275,9 @@ TEST_F(Mischief, AMiddleClickIntoASpinnerLeavesTheSelectionWithItsOwner)
     auto* spinner = new VYRDlgSpinner(source, "spinner", VYRDlgSpinnerEditable);
     given->SetText("5");
     show(*source);
-    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     SlowOwner other(observer());
-    user.click(asker, 2);
-    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    ASSERT_NO_FATAL_FAILURE(pasteFromTheSlowOwner(asker, other));
     user.doubleClick(areaOf(given).at(8, areaOf(given).height / 2));
     ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
     const Widget field = Thing(spinner).widget;
@@ -280,9 +286,7 @@ TEST_F(Mischief, AMiddleClickIntoASpinnerLeavesTheSelectionWithItsOwner)
     EXPECT_EQ(textOf(field), "0.0000005");
     EXPECT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(given).widget));
 
-    other.refuseAndLeave();
-    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
-    EXPECT_EQ(textOf(asker), "");
+    refuseThePaste(asker, other);
 }
 
 // The same record is freed when the selection passes straight from one editor to another while a paste waits.
@@ -295,11 +299,9 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     first->SetText("Steel");
     second->SetText("Titanium");
     show(*source);
-    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     SlowOwner other(observer());
-    user.click(asker, 2);
-    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    ASSERT_NO_FATAL_FAILURE(pasteFromTheSlowOwner(asker, other));
     user.doubleClick(areaOf(first).at(12, areaOf(first).height / 2));
     ASSERT_EQ(XGetSelectionOwner(observer(), XA_PRIMARY), XtWindow(Thing(first).widget));
     user.doubleClick(areaOf(second).at(12, areaOf(second).height / 2));
@@ -311,9 +313,7 @@ TEST_F(Mischief, ASelectionPassingBetweenEditorsLeavesAWaitingPasteItsRecord)
     user.click(first, 2);
     EXPECT_EQ(textOf(first), "SteelTitanium");
 
-    other.refuseAndLeave();
-    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
-    EXPECT_EQ(textOf(asker), "");
+    refuseThePaste(asker, other);
 }
 
 // Whatever takes the selection inside a paste of it makes Xt free its record once the paste is over. Here the paste's
@@ -328,11 +328,9 @@ TEST_F(Mischief, ASelectionTakenInsideAPasteOfItGoesOverOnceThePasteEnds)
     given->SetText("Steel");
     chosen->SetText("Titanium");
     show(*source);
-    XtAppSetSelectionTimeout(XtWidgetToApplicationContext(Thing(asker).widget), 500);
 
     SlowOwner other(observer());
-    user.click(asker, 2);
-    ASSERT_TRUE(eventually([&] { return other.isAsked(); }));
+    ASSERT_NO_FATAL_FAILURE(pasteFromTheSlowOwner(asker, other));
     user.click(edited);
     user.type("Grade");
     given->SetSelection(0, 5);
@@ -346,9 +344,7 @@ TEST_F(Mischief, ASelectionTakenInsideAPasteOfItGoesOverOnceThePasteEnds)
     user.click(given, 2);
     EXPECT_EQ(textOf(given), "SteelTitanium");
 
-    other.refuseAndLeave();
-    EXPECT_TRUE(eventually([&] { return !x11::receivesTransfer(Thing(asker).widget); }));
-    EXPECT_EQ(textOf(asker), "");
+    refuseThePaste(asker, other);
 }
 
 // Xt names the widget that sends its keys to a descendant in the destroy callbacks of that descendant. A control that

@@ -44,6 +44,19 @@ const ShellInputMethod* inputMethodOf(Widget shell)
                 : nullptr;
 }
 
+/// The beginning of Motif's record of the widget that has a shell's keys, which is in no installed header.
+struct FocusRecord {
+    Widget activeTabGroup, focusItem;
+};
+
+FocusRecord* focusRecordOf(Widget shell)
+{
+    const XmWidgetExtData data = _XmGetWidgetExtData(shell, XmSHELL_EXTENSION);
+    return data ? reinterpret_cast<FocusRecord*>(
+                      reinterpret_cast<XmVendorShellExtObject>(data->widget)->vendor.focus_data)
+                : nullptr;
+}
+
 /// Another program that holds the primary selection and leaves a request for it waiting until it is told to refuse.
 class SlowOwner {
 public:
@@ -816,6 +829,29 @@ TEST_F(Mischief, WindowsForgetTheFieldsThatLeftWithTheirFrameOnceTheyAreDeleted)
         delete from;
         settle();
     }
+}
+
+// Motif keeps its record of the widget that has a window's keys by itself, and has been seen to name a field after its
+// death. The keys that come to that window meanwhile must not make the toolkit read the field.
+TEST_F(Mischief, KeysForAWindowWhoseRecordNamesAFreedFieldLeaveThatFieldUnread)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    auto* other = new VYRDlgEditor(source, "other");
+    show(*source);
+    user.click(editor);
+    const Widget freed = Thing(*editor).widget;
+    delete editor;
+    settle();
+    FocusRecord* record = focusRecordOf(shellOf(source));
+    ASSERT_TRUE(record);
+    const Widget named = std::exchange(record->focusItem, freed);
+
+    user.type("x");
+    user.key("Delete");
+    record->focusItem = named;
+    user.click(other);
+    user.type("5");
+    EXPECT_TRUE(textOf(other).ends_with("5"));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ bool isRefused(KeySym keysym)
     if (l_VYRInteractiveApplication::sAContextualMenuIsDisplayed)
         return true;
     const Widget shell = keysym == XK_Delete ? x11::inputFocus(VYRDialogDisplay) : nullptr;
-    return shell && (XmIsMenuShell(shell) || x11::isEditableText(XmGetFocusWidget(shell)));
+    return shell && (XmIsMenuShell(shell) || x11::isEditableText(x11::focusWidget(shell)));
 }
 
 } // namespace

@@ -385,7 +385,7 @@ Verdict filterPress(Key key)
     key.focusShell = x11::inputFocus(key.event.display);
     if (!key.focusShell)
         return Verdict::Dispatch;
-    key.focusWidget = XmGetFocusWidget(key.focusShell);
+    key.focusWidget = x11::focusWidget(key.focusShell);
 
     for (const auto rule :
          {startDialogChecker, selectAll, useClipboard, dropHelpInContextualMenu, dropListNavigation, browseHistory,
@@ -413,7 +413,7 @@ Widget TheCurrentFocusWidgetIsAText(Window window)
     const Widget shell = x11::inputFocus(VYRDialogDisplay);
     if (!shell)
         return nullptr;
-    if (const Widget focused = XmGetFocusWidget(shell); x11::isEditableText(focused))
+    if (const Widget focused = x11::focusWidget(shell); x11::isEditableText(focused))
         return focused;
     const Widget addressed = window != None ? XtWindowToWidget(VYRDialogDisplay, window) : nullptr;
     return x11::isText(addressed) ? addressed : nullptr;

@@ -4,6 +4,7 @@
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/WidgetToDestroy.h"
 #include "windows/l_VYRDlgDialog.h"
+#include "x11/Focus.h"
 #include "x11/Resources.h"
 #include "x11/Widgets.h"
 
@@ -78,7 +79,7 @@ unsigned char l_VYRInteractiveApplication::AModalDialogIsOpen(Widget widget)
 l_VYRDialog* l_VYRInteractiveApplication::GetCurrentVYRDlgDialog(Window window) const
 {
     const Widget shell = display ? XtWindowToWidget(display, window) : nullptr;
-    const Widget container = containerOf(shell ? XmGetFocusWidget(shell) : nullptr);
+    const Widget container = containerOf(x11::focusWidget(shell));
     if (!container || !firstWindow())
         return nullptr;
     l_VYRDlgList descendants;

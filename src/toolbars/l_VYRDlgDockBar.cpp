@@ -5,6 +5,7 @@
 #include "core/l_VYRDlgRsc.h"
 #include "document/l_VYRDlgDocument.h"
 #include "toolbars/l_VYRDlgToolBar.h"
+#include "x11/Focus.h"
 #include "x11/Geometry.h"
 #include "x11/Painter.h"
 #include "x11/Widgets.h"
@@ -151,7 +152,7 @@ void l_VYRDlgDockBar::adoptWidgetOf(l_VYRDlgToolBar& toolBar)
     const Widget moved = toolBar.GetBaseWidget(0);
     if (!x11::isLive(moved))
         return;
-    const x11::WidgetRef focused = XmGetFocusWidget(moved);
+    const x11::WidgetRef focused = x11::focusWidget(moved);
     const Widget oldShell = x11::shellOf(moved);
     l_VYRDialog::ReparentWidget(moved, inner, 1);
     if (!focused)

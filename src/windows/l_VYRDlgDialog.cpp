@@ -11,6 +11,7 @@
 #include "core/WidgetToDestroy.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/MDIHost.h"
+#include "x11/Focus.h"
 #include "x11/Geometry.h"
 #include "x11/Resources.h"
 
@@ -376,7 +377,7 @@ l_VYRDialog* l_VYRDlgDialog::GetFocus() const
     int revertTo = 0;
     XGetInputFocus(display, &focused, &revertTo);
     const Widget owner = focused == None || focused == PointerRoot ? nullptr : XtWindowToWidget(display, focused);
-    return x11::isLive(owner) ? fromWidget(XmGetFocusWidget(owner)) : nullptr;
+    return fromWidget(x11::focusWidget(owner));
 }
 
 void l_VYRDlgDialog::focus(XEvent* event)

@@ -11,6 +11,7 @@
 #include <Xm/Text.h>
 #include <Xm/TextF.h>
 
+#include <algorithm>
 #include <span>
 #include <unordered_set>
 #include <utility>
@@ -62,6 +63,13 @@ void collectTree(Widget widget, std::vector<Widget>& tree)
             collectTree(popup, tree);
 }
 
+/// Whether `widget` is `root` or lies below it, found from `root` down, so that a freed `widget` is never read.
+bool isAmong(Widget widget, Widget root)
+{
+    return widget == root ||
+           std::ranges::any_of(childrenOf(root), [widget](Widget child) { return isAmong(widget, child); });
+}
+
 } // namespace
 
 Widget inputFocus(Display* display)
@@ -72,12 +80,19 @@ Widget inputFocus(Display* display)
     return window == None || window == PointerRoot ? nullptr : XtWindowToWidget(display, window);
 }
 
+Widget focusWidget(Widget widget)
+{
+    if (!isLive(widget))
+        return nullptr;
+    const Widget named = XmGetFocusWidget(widget);
+    return named && isAmong(named, shellOf(widget)) && isLive(named) ? named : nullptr;
+}
+
 void resumeKeyboardFocus(Widget shell)
 {
     if (!isLive(shell))
         return;
-    const Widget focus = XmGetFocusWidget(shell);
-    if (isLive(focus) && shellOf(focus) == shell)
+    if (const Widget focus = focusWidget(shell); focus && shellOf(focus) == shell)
         XtSetKeyboardFocus(shell, focus);
 }
 

@@ -12,6 +12,11 @@ namespace x11 {
 /// nowhere or is in another program. Takes a round trip.
 Widget inputFocus(Display* display);
 
+/// The widget to which Motif gives the keys of the shell around `widget`, when that is a live widget of the shell;
+/// otherwise null. Motif's record may still name a widget that has moved to another shell or has been freed, so the
+/// answer is looked for among the shell's widgets and only then read.
+Widget focusWidget(Widget widget);
+
 /// Sends a shell's keys to the widget that Motif counts as its focus again, as Motif does whenever it moves the focus.
 /// Without that, a key goes to the widget under the pointer, and a manager there takes its last focused child for a
 /// gadget. Leaves the keys alone when Motif's focus is in no live widget of that shell.

@@ -42,6 +42,20 @@ void resignPopupMenus(Widget leaving)
                     RC_CascadeBtn(pane) = nullptr;
 }
 
+Widget& tornOffFocusOf(Widget pane)
+{
+    return reinterpret_cast<XmRowColumnWidget>(pane)->row_column.tear_off_focus_item;
+}
+
+/// A torn-off pane that shows in its menu keeps the entry that had the keys of its torn-off window, and gives them back
+/// to that entry when it returns there.
+void resignTornOffFocus(Widget leaving)
+{
+    for (Widget above = XtParent(leaving); above && !XtIsShell(above); above = XtParent(above))
+        if (XmIsRowColumn(above) && liesIn(tornOffFocusOf(above), leaving))
+            tornOffFocusOf(above) = nullptr;
+}
+
 /// The server ends a grab when its window goes, but Xt's record of it stays.
 void releaseGrab(XtDeviceRec& device, void (*ungrab)(Widget, Time), Widget leaving)
 {
@@ -114,6 +128,7 @@ void prepareToLeave(Widget leaving)
 {
     resignDefaultButton(leaving);
     resignPopupMenus(leaving);
+    resignTornOffFocus(leaving);
     // Xt remembers the ancestors of the widgets that last had to do with a key.
     _XtGetPerDisplayInput(XtDisplayOfObject(leaving))->traceDepth = 0;
     clearAncestorCache(leaving);

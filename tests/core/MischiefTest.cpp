@@ -44,6 +44,19 @@ const ShellInputMethod* inputMethodOf(Widget shell)
                 : nullptr;
 }
 
+/// The beginning of Motif's record of the widget that has a shell's keys, which is in no installed header.
+struct FocusRecord {
+    Widget activeTabGroup, focusItem;
+};
+
+FocusRecord* focusRecordOf(Widget shell)
+{
+    const XmWidgetExtData data = _XmGetWidgetExtData(shell, XmSHELL_EXTENSION);
+    return data ? reinterpret_cast<FocusRecord*>(
+                      reinterpret_cast<XmVendorShellExtObject>(data->widget)->vendor.focus_data)
+                : nullptr;
+}
+
 /// Another program that holds the primary selection and leaves a request for it waiting until it is told to refuse.
 class SlowOwner {
 public:
@@ -761,6 +774,84 @@ TEST_F(Mischief, AFrameMovedToAnotherWindowOutlivesAFieldThatDeletesPartOfItAsIt
     EXPECT_TRUE(heard);
     EXPECT_EQ(spinner->GetValue(), 7);
     EXPECT_EQ(shellOf(spinner), shellOf(target));
+}
+
+// A window gives its keys back to the widget that its record names whenever it gets them again. A frame whose field
+// has them may move to another window straight away, or as the field commits what was typed on losing them: to a
+// button that stays, to another window, or to a field that moves along. Once the fields are deleted, neither window may
+// name one of them, and both take keys again.
+TEST_F(Mischief, WindowsForgetTheFieldsThatLeftWithTheirFrameOnceTheyAreDeleted)
+{
+    enum class Move { AtOnce, AsAButtonTakesTheKeys, AsAnotherWindowTakesThem, AsAFieldBesideTakesThem, AsTabGoesOn };
+    for (const Move move : {Move::AtOnce, Move::AsAButtonTakesTheKeys, Move::AsAnotherWindowTakesThem,
+                            Move::AsAFieldBesideTakesThem, Move::AsTabGoesOn}) {
+        SCOPED_TRACE(static_cast<int>(move));
+        VYRDlgDialog* from = newDialog("from");
+        auto* frame = new VYRDlgFrame(from, "frame");
+        auto* spinner = new VYRDlgSpinner(frame, "spinner", VYRDlgSpinnerDoublePrecision | VYRDlgSpinnerEditable);
+        spinner->SetMinMaxStep(0, 100, 1);
+        auto* beside = new VYRDlgEditor(frame, "beside");
+        auto* button = new VYRDlgPushButton(from, "button");
+        auto* stay = new VYRDlgEditor(from, "stay");
+        show(*from);
+        user.click(spinner);
+        user.type("7");
+        bool moved = false;
+        on(*spinner, spinner->GetSpinnerModifyNotification(), [&] {
+            if (move != Move::AtOnce && !std::exchange(moved, true))
+                frame->Reparent(target);
+        });
+        if (move == Move::AtOnce)
+            moved = frame->Reparent(target) == 1;
+        else if (move == Move::AsAButtonTakesTheKeys)
+            user.click(button);
+        else if (move == Move::AsAnotherWindowTakesThem)
+            user.activate(*target);
+        else if (move == Move::AsAFieldBesideTakesThem)
+            user.click(beside);
+        else
+            user.key("Tab");
+        settle();
+        ASSERT_TRUE(moved);
+        ASSERT_EQ(shellOf(spinner), shellOf(target));
+
+        delete spinner;
+        delete beside;
+        settle();
+        user.activate(*from);
+        user.type("8");
+        user.activate(*target);
+        user.type("9");
+        user.click(stay);
+        user.type("5");
+        EXPECT_TRUE(textOf(stay).ends_with("5"));
+        delete frame;
+        delete from;
+        settle();
+    }
+}
+
+// Motif keeps its record of the widget that has a window's keys by itself, and has been seen to name a field after its
+// death. The keys that come to that window meanwhile must not make the toolkit read the field.
+TEST_F(Mischief, KeysForAWindowWhoseRecordNamesAFreedFieldLeaveThatFieldUnread)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    auto* other = new VYRDlgEditor(source, "other");
+    show(*source);
+    user.click(editor);
+    const Widget freed = Thing(*editor).widget;
+    delete editor;
+    settle();
+    FocusRecord* record = focusRecordOf(shellOf(source));
+    ASSERT_TRUE(record);
+    const Widget named = std::exchange(record->focusItem, freed);
+
+    user.type("x");
+    user.key("Delete");
+    record->focusItem = named;
+    user.click(other);
+    user.type("5");
+    EXPECT_TRUE(textOf(other).ends_with("5"));
 }
 
 } // namespace

@@ -665,3 +665,48 @@ TEST_F(Menu, AcceleratorsWorkUnopenedUnlessTheMenuIsDisabled)
     EXPECT_EQ(sentBy(grid), (Names{"ChkIModify", "ChkIModify"}));
     EXPECT_EQ(sentBy(shaded), Names{"RadIModify"});
 }
+
+/// A torn-off pane that Motif shows in its menu keeps the entry that had the keys of its torn-off window, and gives
+/// them back to that entry as the menu closes, whichever way it closes. An entry deleted meanwhile was given them after
+/// its death.
+TEST_F(Menu, TornOffOpenInItsMenuForgetsADeletedEntryThatHadItsKeys)
+{
+    enum class Close { Escape, ClickOnItsCascade, ClickElsewhere, WheelOnItsCascade, Choice };
+    for (const Close close :
+         {Close::Escape, Close::ClickOnItsCascade, Close::ClickElsewhere, Close::WheelOnItsCascade, Close::Choice}) {
+        SCOPED_TRACE(static_cast<int>(close));
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        auto* zoomIn = &entry(*menu, "Zoom in");
+        auto& zoomOut = entry(*menu, "Zoom out");
+        int chosen = 0;
+        on(zoomOut, zoomOut.GetMenuIActivateNotification(), [&] { ++chosen; });
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
+        user.activate(paneOf(*menu));
+        user.key("Down");
+        user.key("Down");
+        ASSERT_EQ(XmGetFocusWidget(shellOf(paneOf(*menu))), Thing(*zoomIn).widget);
+
+        user.click(cascadeOf(*menu));
+        delete zoomIn;
+        settle();
+        if (close == Close::Escape)
+            user.key("Escape");
+        else if (close == Close::ClickOnItsCascade)
+            user.click(cascadeOf(*menu));
+        else if (close == Close::ClickElsewhere)
+            user.click(view);
+        else if (close == Close::WheelOnItsCascade)
+            user.wheel(cascadeOf(*menu), 1);
+        else
+            user.click(zoomOut);
+        settle();
+        ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
+        user.click(zoomOut);
+        EXPECT_EQ(chosen, close == Close::Choice ? 2 : 1);
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}

@@ -190,6 +190,12 @@ DestructionHold::~DestructionHold()
 // Motif moves the focus through here, and the focus actions that Xt runs inside call the program back: a field commits
 // what was typed, and the program may delete its window. Outside any dispatch, as when a window that is unmanaged or
 // moved takes the focus from its field, Xt would free that at once, and the action would go on in the freed field.
+//
+// Xt takes the target for a descendant that dies before the subtree: it names the subtree in the target's destroy
+// callbacks and, while the target has no window, in a handler that waits for one, and reads that name there. Motif may
+// name a widget of another tree, as when a shell's child is resized: it then gives that child's keys to the shell's
+// first child, meant to be the child itself, and the application's hidden shell holds many, some of them without a
+// window. A target outside the subtree is taken for none: the subtree keeps its keys for itself.
 extern "C" [[gnu::visibility("default")]] void XtSetKeyboardFocus(Widget subtree, Widget descendant)
 {
     using MoveFocus = void(Widget, Widget);
@@ -197,5 +203,5 @@ extern "C" [[gnu::visibility("default")]] void XtSetKeyboardFocus(Widget subtree
     std::optional<DestructionHold> hold;
     if (x11::isOutsideDispatch())
         hold.emplace(DestructionHold::Release::FromTheLoop);
-    xt(subtree, descendant);
+    xt(subtree, x11::liesIn(descendant, subtree) ? descendant : nullptr);
 }

@@ -8,6 +8,7 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgMultiList.h"
+#include "VYRDlgNotify.h"
 #include "VYRDlgProgress.h"
 #include "VYRDlgPushItem.h"
 #include "VYRDlgSelectorList.h"
@@ -852,6 +853,46 @@ TEST_F(Mischief, KeysForAWindowWhoseRecordNamesAFreedFieldLeaveThatFieldUnread)
     user.click(other);
     user.type("5");
     EXPECT_TRUE(textOf(other).ends_with("5"));
+}
+
+// A control moved away while its window is still being built waits, without a window of its own, in the application's
+// hidden shell, and so does a label moved under a window not yet shown. As that window's layout gives the label the
+// size of its new title, Motif hands the keys of the resized child of the hidden shell to that shell's first child, the
+// control. Xt then waited for the control's window in the label's name, and read the label there after its deletion.
+TEST_F(Mischief, AControlParkedWithoutAWindowTakesNoKeysFromALabelParkedBesideIt)
+{
+    auto* settings = newDialog("settings");
+    auto* mesh = new VYRDlgEditor(settings, "Mesh");
+    mesh->SetText("Tetrahedron");
+    auto* warning = new VYRDlgNotify(&application(), "warning");
+    bool moved = false;
+    on(*mesh, mesh->GetSelectionChangeNotification(), [&] {
+        if (!std::exchange(moved, true))
+            mesh->Reparent(warning);
+    });
+    auto* share = new VYRDlgLabel(source, "Share");
+    auto* girder = newDialog("girder");
+    auto* panel = new VYRDlgFrame(girder, "panel");
+    show(*source);
+    show(*settings);
+    ASSERT_TRUE(moved);
+
+    share->Reparent(panel);
+    share->SetTitle("Share of the allowed stress: 84 %");
+    settle();
+    show(*girder);
+    EXPECT_EQ(textOf(share), "Share of the allowed stress: 84 %");
+    delete girder;
+    settle();
+
+    ASSERT_EQ(mesh->Reparent(target), 1);
+    target->ReplaceKeepAttachments(mesh, resident);
+    delete resident;
+    settle();
+    user.click(mesh);
+    user.key("End");
+    user.type(" 10");
+    EXPECT_EQ(textOf(mesh), "Tetrahedron 10");
 }
 
 } // namespace

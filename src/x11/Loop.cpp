@@ -4,6 +4,9 @@
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 
+#include <algorithm>
+#include <span>
+
 namespace x11 {
 namespace {
 
@@ -13,6 +16,42 @@ int dispatchDepth = 0;
 void noteDestroyed(Widget, XtPointer destroyed, XtPointer)
 {
     *static_cast<bool*>(destroyed) = true;
+}
+
+/// The beginning of a translation table, and the actions that Xt binds for it in a widget (`core.tm.proc_table`): one
+/// entry for each of the table's state trees, of the second kind when the table holds accelerators. None of them is in
+/// an installed header.
+struct TranslationsHead {
+    unsigned char hasBindings, operation;
+    unsigned short numStateTrees;
+};
+struct BoundTrees {
+    unsigned int isComplex;
+    XtActionProc* first;
+};
+struct BoundAcceleratorTrees {
+    unsigned int isComplex;
+    XtPointer acceleratorContext;
+    struct Tree {
+        Widget source;
+        XtTranslations translations;
+        XtActionProc* procs;
+    } first;
+};
+
+/// Whether one of the widget's state trees has no actions bound, which Xt would run through a null table all the same.
+bool hasUnboundTree(Widget widget)
+{
+    const auto* table = reinterpret_cast<const TranslationsHead*>(widget->core.tm.translations);
+    const auto* bound = reinterpret_cast<const BoundTrees*>(widget->core.tm.proc_table);
+    if (!table || !bound)
+        return false;
+    const std::span trees(&bound->first, table->numStateTrees);
+    const std::span acceleratorTrees(&reinterpret_cast<const BoundAcceleratorTrees*>(bound)->first,
+                                     table->numStateTrees);
+    return bound->isComplex
+               ? std::ranges::any_of(acceleratorTrees, [](const auto& tree) { return tree.procs == nullptr; })
+               : std::ranges::any_of(trees, [](XtActionProc* procs) { return procs == nullptr; });
 }
 
 } // namespace
@@ -91,4 +130,17 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
     const Boolean dispatched = xt(event);
     --x11::dispatchDepth;
     return dispatched;
+}
+
+// Xt binds no actions for a widget that it is destroying. Realized, or given other translations, in that time, and
+// left alive and on the screen, the widget would take the next event that matches and have Xt call its actions through
+// a null table. Such a widget is on its way out, and whatever reaches it is dropped. Xt hands every event to its widget
+// here, after its grabs and the keyboard focus have had their say, in every loop.
+extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget widget, XEvent* event)
+{
+    using Dispatch = Boolean(Widget, XEvent*);
+    static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEventToWidget", "libXt.so.6");
+    if (widget && widget->core.being_destroyed && x11::hasUnboundTree(widget))
+        return False;
+    return xt(widget, event);
 }

@@ -896,3 +896,42 @@ TEST_F(Mischief, AControlParkedWithoutAWindowTakesNoKeysFromALabelParkedBesideIt
 }
 
 } // namespace
+
+// Xt binds no actions for a widget that it is destroying, so a widget whose translations change in that time keeps a
+// table without them. A key or a press that reached such a widget afterwards, in any loop, had Xt call its actions
+// through a null pointer (a soak's life; what left the widget alive was not found, so the test marks it by hand).
+TEST_F(Mischief, AWidgetThatXtIsDestroyingTakesNoInputThroughTranslationsWithoutActions)
+{
+    static const XtTranslations middleButton = XtParseTranslationTable("<Btn2Down>: VYRDlgToolBarMButton()");
+    auto* doomed = new VYRDlgPushButton(source, "Doomed");
+    auto* alive = new VYRDlgPushButton(source, "Alive");
+    int clicks = 0;
+    onClick(doomed, [&] { ++clicks; });
+    onClick(alive, [&] { clicks += 10; });
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "in a blocking display" : "in the main loop");
+        show(*source);
+        if (blocked)
+            startBlocking([this] { static_cast<l_VYRDlgDialog&>(*source->GetLetterObject()).DisplayBlocked(); });
+        clicks = 0;
+        // The button keeps the keys and the pointer.
+        user.click(doomed);
+        ASSERT_EQ(clicks, 1);
+
+        const Widget widget = Thing(doomed).widget;
+        widget->core.being_destroyed = True;
+        XtOverrideTranslations(widget, middleButton);
+        user.key("space");
+        user.click(doomed);
+        user.click(alive);
+        EXPECT_EQ(clicks, 11);
+
+        // Bound again, it works as before.
+        widget->core.being_destroyed = False;
+        XtOverrideTranslations(widget, middleButton);
+        user.click(doomed);
+        EXPECT_EQ(clicks, 12);
+        source->SetVisibility(VYRDlgHide);
+        settle();
+    }
+}

@@ -203,12 +203,16 @@ int l_VYRDlgEditor::SetFirstLine(int number)
 
 int l_VYRDlgEditor::GetFirstLine()
 {
-    if (isMultiLine() && built && !((dirtyFlags | awaitsWindow) & FirstLineDirty)) {
-        const auto begin = widgetText.u16str().begin();
-        const int top = textField::offsetOfCharacter(widgetText, XmTextGetTopCharacter(textWidget));
-        firstLine = static_cast<int>(std::count(begin, begin + top, u'\n'));
-    }
+    if (isMultiLine() && built && !((dirtyFlags | awaitsWindow) & FirstLineDirty))
+        firstLine = topLine();
     return firstLine;
+}
+
+int l_VYRDlgEditor::topLine() const
+{
+    const auto begin = widgetText.u16str().begin();
+    const int top = textField::offsetOfCharacter(widgetText, XmTextGetTopCharacter(textWidget));
+    return static_cast<int>(std::count(begin, begin + top, u'\n'));
 }
 
 int l_VYRDlgEditor::SetFirstColumn(int position)

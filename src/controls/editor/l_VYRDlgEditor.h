@@ -135,6 +135,11 @@ private:
     void measureVisibleText();
     void applyScrollBars();
     bool needsHorizontalBar() const;
+    int linesWithoutHorizontalBar() const;
+    int widestLineWidth(int first, int count) const;
+    /// The line at the top of the view.
+    int topLine() const;
+    int textRoom(const char* size, const char* margin) const;
     void applyScrolling();
     void showFirstLine();
     void applyColour();

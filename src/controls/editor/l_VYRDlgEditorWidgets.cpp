@@ -7,6 +7,7 @@
 #include "core/GlobalXResources.h"
 #include "core/ScopedValue.h"
 #include "x11/Geometry.h"
+#include "x11/String.h"
 #include "x11/Widgets.h"
 
 #include <Xm/Text.h>
@@ -104,7 +105,7 @@ void l_VYRDlgEditor::listen()
     bindings.onCallback(field, XmNvalueChangedCallback, this, &l_VYRDlgEditor::editorValueChanged);
     bindings.onEvent(field, KeyPressMask | ButtonPressMask, this, &l_VYRDlgEditor::editorSelChangeEH, {.first = true});
     windowWait = 0;
-    // Motif measures only the lines in view, so scrolling can call for the horizontal bar.
+    // Only the lines in view are measured for the horizontal bar, so scrolling can call for it.
     if (isMultiLine())
         for (const char* scrolled : {XmNvalueChangedCallback, XmNdragCallback})
             bindings.onCallback(verticalBar, scrolled, [this] { invalidate(ScrollBarsDirty); });
@@ -226,10 +227,52 @@ void l_VYRDlgEditor::measureVisibleText()
         visibleHeight = x11::get<short>(textWidget, XmNrows);
 }
 
+// Motif measures only the lines in view, and the bars scroll the text as they come and go: by Motif's measure, bars
+// that push the one wide line out of view would go, bring the line back and come again. What is measured here is
+// what the view shows without the horizontal bar: the lines from its first one, up to the last line of the text,
+// which the view then keeps at its bottom.
 bool l_VYRDlgEditor::needsHorizontalBar() const
 {
-    const auto resource = [this](const char* which) { return x11::get<int>(horizontalBar, which); };
-    return visibleHeight > 1 && resource(XmNsliderSize) != resource(XmNmaximum) - resource(XmNminimum);
+    const int lines = linesWithoutHorizontalBar();
+    if (lines <= 1)
+        return false;
+    const int first = std::clamp(topLine(), 0, std::max(lineCountOf(widgetText) - lines, 0));
+    return widestLineWidth(first, lines) > textRoom(XmNwidth, XmNmarginWidth);
+}
+
+int l_VYRDlgEditor::widestLineWidth(int first, int count) const
+{
+    const std::u16string& content = widgetText.u16str();
+    int widest = 0, line = 0;
+    for (std::size_t start = 0; start <= content.size() && line < first + count; ++line) {
+        const std::size_t end = std::min(content.find(u'\n', start), content.size());
+        if (line >= first && end > start) {
+            const x11::String shown(VYRUnicodeString(content.substr(start, end - start)));
+            widest = std::max(widest, int{XmStringWidth(GlobalXResources.editorFont, shown)});
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
+/// The text widget's size less its margins, shadow and highlight: what its lines have.
+int l_VYRDlgEditor::textRoom(const char* size, const char* margin) const
+{
+    const auto thickness = [this](const char* which) { return int{x11::get<Dimension>(textWidget, which)}; };
+    return thickness(size) - 2 * (thickness(margin) + thickness(XmNshadowThickness) + thickness(XmNhighlightThickness));
+}
+
+// A view of one line keeps it rather than give it to the horizontal bar. Judged by the lines left beside the bar, a
+// view of two would show the bar, lose a line to it, hide it, win the line back and show it again, for ever. The
+// text's lines are as high as the editors' character cell.
+int l_VYRDlgEditor::linesWithoutHorizontalBar() const
+{
+    if (!XtIsManaged(horizontalBar) || m_dwEditorCharacterHeight <= 0)
+        return visibleHeight;
+    const auto thickness = [](Widget part, const char* which) { return int{x11::get<Dimension>(part, which)}; };
+    const int barArea = thickness(horizontalBar, XmNheight) + 2 * thickness(horizontalBar, XmNborderWidth) +
+                        thickness(widget, XmNspacing);
+    return std::max(visibleHeight, (textRoom(XmNheight, XmNmarginHeight) + barArea) / m_dwEditorCharacterHeight);
 }
 
 // The scrolled window stays managed meanwhile, so the text keeps the focus and takes it from nobody.

@@ -5,8 +5,12 @@
 #include "VYRDlgSpinner.h"
 #include "VYRDlgStatusBar.h"
 #include "core/Envelope.h"
+#include "x11/Timer.h"
+
+#include <X11/Intrinsic.h>
 
 using namespace rig;
+using namespace std::chrono_literals;
 
 TEST_F(Editor, EachKindChecksKeyByKey)
 {
@@ -191,6 +195,73 @@ TEST_F(Editor, ScrollBarsComeAndGoWhileTypingGoesOn)
     EXPECT_FALSE(isShown(vertical) || isShown(horizontal));
     EXPECT_EQ(areaOf(editor), area);
     EXPECT_EQ(eventsOf(editor), Names{"EditFocusIn"});
+}
+
+// Each bar takes room that may call for the other, and the bars scroll the text as they come and go. The window
+// manager's resize sweeps the window's height over the edges where that matters: there a layout that never settles
+// keeps the idle step from ending, and a timer, which Xt runs even then, deletes the editor so that the test fails
+// instead of hanging.
+TEST_F(Editor, ScrollBarsSettleWhereEachCallsForTheOther)
+{
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {
+        // Both lines are too wide, and the horizontal bar would take one of the two that the view holds.
+        {"Meshed 18 420 elements\nNo distorted elements", 60},
+        // Only one line is too wide, and the bars scroll it out of view and back: in a text that the view holds whole,
+        // and in one that it does not.
+        {"a line that is rather long, longer than the field\n1\n2\n3\n4", 46},
+        {"1\n2\n3\n4\n5\n6\n7\na line that is rather long, longer\n8\n9", 46},
+    };
+    dialog().SetGridColumnResizable(0, 1);
+    dialog().SetGridRowResizable(0, 1);
+    auto* editor = new VYRDlgEditor(&dialog(), "log", VYRDlgEditorMultiLine);
+    editor->SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints::AttachedToAllSides);
+    editor->SetVisibleTextHeight(5);
+    editor->SetVisibleTextWidth(24);
+    settle();
+    const Window window = XtWindow(shellOf(*editor));
+    const Widget bars[] = {find(*editor, "HorScrollBar"), find(*editor, "VertScrollBar")};
+    std::map<Window, int> changes;
+    for (const Widget bar : bars)
+        XtAddEventHandler(
+            bar, StructureNotifyMask, False,
+            [](Widget, XtPointer seen, XEvent* event, Boolean*) {
+                if (event->type == MapNotify || event->type == UnmapNotify)
+                    ++(*static_cast<std::map<Window, int>*>(seen))[event->xany.window];
+            },
+            &changes);
+    const auto expectNoBarFlips = [&](const std::string& when) {
+        for (const Widget bar : bars)
+            EXPECT_LE(changes[XtWindow(bar)], 1) << XtName(bar) << " " << when;
+        changes.clear();
+    };
+
+    x11::Timer watchdog;
+    const auto comesToRest = [&](const std::function<void()>& action) {
+        watchdog.start(5s, [&] { delete std::exchange(editor, nullptr); });
+        action();
+        watchdog.cancel();
+        return editor != nullptr;
+    };
+    for (const auto& [text, width] : cases) {
+        editor->SetText(text);
+        for (int height = 40; height <= 140; ++height) {
+            // From a size where the text fits, as the way to the edge matters.
+            XResizeWindow(observer(), window, 400, 300);
+            settle();
+            changes.clear();
+            ASSERT_TRUE(comesToRest([&] {
+                XResizeWindow(observer(), window, width, height);
+                settle();
+            })) << "the layout never settles at "
+                << width << " by " << height;
+            expectNoBarFlips("as the window took " + std::to_string(height));
+            ASSERT_TRUE(comesToRest([&] { user.key("Ctrl+End"); })) << "a key at " << width << " by " << height;
+            expectNoBarFlips("at a key, " + std::to_string(height));
+        }
+    }
 }
 
 TEST_F(Editor, ALogIsFilledReadAndScrolledByLines)

@@ -6,6 +6,7 @@
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 #include <Xm/ManagerP.h>
+#include <Xm/RowColumnP.h>
 
 #include <algorithm>
 #include <span>
@@ -57,22 +58,41 @@ bool hasUnboundTree(Widget widget)
                : std::ranges::any_of(trees, [](XtActionProc* procs) { return procs == nullptr; });
 }
 
+/// Whether a widget belongs to a menu bar, a menu or an option menu, which take the keys by their own grabs.
+bool isInMenu(Widget widget)
+{
+    for (; widget && !XtIsShell(widget); widget = XtParent(widget))
+        if (XmIsRowColumn(widget) && RC_Type(widget) != XmWORK_AREA)
+            return true;
+    return false;
+}
+
 /// Motif keeps, as a manager's active child, the child on the way to the keyboard focus, and counts on a key reaching
 /// the manager itself only while that child is a gadget: the manager's help action hands the key on as to a gadget,
-/// and a widget has no entry there. Xt gives the key to the widget under the pointer when its record of the shell's
-/// focus is empty, and Motif's menu bar, pressed outside its entries, empties it and leaves it so; Motif then answers a
-/// click on its focus widget with nothing, for that widget has the keys already. Null for any other key.
+/// and a widget has no entry there.
+bool takesKeysForGadgets(Widget manager, Widget holder)
+{
+    if (!XmIsManager(manager))
+        return false;
+    const Widget active = reinterpret_cast<XmManagerWidget>(manager)->manager.active_child;
+    // Read only while it is still a child, so that a stale name is never followed.
+    return active && std::ranges::count(childrenOf(manager), active) && XtIsWidget(active) && liesIn(holder, active);
+}
+
+/// The widget to which Motif gives the keys of the window, when Xt is about to give a key elsewhere; null otherwise.
+/// Xt gives a key to the widget under the pointer when its record of the shell's focus is empty. Motif's menu bar,
+/// pressed outside its entries, empties that record and leaves it so, and Motif then answers a click on its focus
+/// widget with nothing, for that widget has the keys already.
 Widget motifKeyHolder(Widget widget, const XEvent& event)
 {
-    if ((event.type != KeyPress && event.type != KeyRelease) || !isLive(widget) || !XmIsManager(widget))
-        return nullptr;
-    const Widget active = reinterpret_cast<XmManagerWidget>(widget)->manager.active_child;
-    // Read only while it is still a child, so that a stale name is never followed.
-    if (!active || !std::ranges::count(childrenOf(widget), active) || !XtIsWidget(active))
+    if ((event.type != KeyPress && event.type != KeyRelease) || !isLive(widget))
         return nullptr;
     const Widget shell = shellOf(widget);
     const Widget holder = focusWidget(shell);
-    return holder && holder != widget && liesIn(holder, active) && shellOf(holder) == shell ? holder : nullptr;
+    if (!holder || liesIn(widget, holder) || shellOf(holder) != shell)
+        return nullptr;
+    const bool xtNamesNone = XtGetKeyboardFocusWidget(shell) == shell;
+    return (xtNamesNone && !isInMenu(widget)) || takesKeysForGadgets(widget, holder) ? holder : nullptr;
 }
 
 } // namespace
@@ -158,8 +178,9 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 // a null table. Such a widget is on its way out, and whatever reaches it is dropped. Xt hands every event to its widget
 // here, after its grabs and the keyboard focus have had their say, in every loop.
 //
-// A key that Xt gives to a manager while Motif has the keys in a widget below it goes to that widget, and Xt's record
-// of the shell's focus names the widget again, so that the next keys go there by themselves.
+// A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
+// of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
+// widget again, so that the next keys go there by themselves.
 extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget widget, XEvent* event)
 {
     using Dispatch = Boolean(Widget, XEvent*);

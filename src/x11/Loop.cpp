@@ -1,8 +1,12 @@
 #include "x11/Loop.h"
+#include "x11/Focus.h"
 #include "x11/Passed.h"
+#include "x11/Widgets.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
+#include <Xm/ManagerP.h>
+#include <Xm/RowColumnP.h>
 
 #include <algorithm>
 #include <span>
@@ -52,6 +56,43 @@ bool hasUnboundTree(Widget widget)
     return bound->isComplex
                ? std::ranges::any_of(acceleratorTrees, [](const auto& tree) { return tree.procs == nullptr; })
                : std::ranges::any_of(trees, [](XtActionProc* procs) { return procs == nullptr; });
+}
+
+/// Whether a widget belongs to a menu bar, a menu or an option menu, which take the keys by their own grabs.
+bool isInMenu(Widget widget)
+{
+    for (; widget && !XtIsShell(widget); widget = XtParent(widget))
+        if (XmIsRowColumn(widget) && RC_Type(widget) != XmWORK_AREA)
+            return true;
+    return false;
+}
+
+/// Motif keeps, as a manager's active child, the child on the way to the keyboard focus, and counts on a key reaching
+/// the manager itself only while that child is a gadget: the manager's help action hands the key on as to a gadget,
+/// and a widget has no entry there.
+bool takesKeysForGadgets(Widget manager, Widget holder)
+{
+    if (!XmIsManager(manager))
+        return false;
+    const Widget active = reinterpret_cast<XmManagerWidget>(manager)->manager.active_child;
+    // Read only while it is still a child, so that a stale name is never followed.
+    return active && std::ranges::count(childrenOf(manager), active) && XtIsWidget(active) && liesIn(holder, active);
+}
+
+/// The widget to which Motif gives the keys of the window, when Xt is about to give a key elsewhere; null otherwise.
+/// Xt gives a key to the widget under the pointer when its record of the shell's focus is empty. Motif's menu bar,
+/// pressed outside its entries, empties that record and leaves it so, and Motif then answers a click on its focus
+/// widget with nothing, for that widget has the keys already.
+Widget motifKeyHolder(Widget widget, const XEvent& event)
+{
+    if ((event.type != KeyPress && event.type != KeyRelease) || !isLive(widget))
+        return nullptr;
+    const Widget shell = shellOf(widget);
+    const Widget holder = focusWidget(shell);
+    if (!holder || liesIn(widget, holder) || shellOf(holder) != shell)
+        return nullptr;
+    const bool xtNamesNone = XtGetKeyboardFocusWidget(shell) == shell;
+    return (xtNamesNone && !isInMenu(widget)) || takesKeysForGadgets(widget, holder) ? holder : nullptr;
 }
 
 } // namespace
@@ -136,11 +177,23 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 // left alive and on the screen, the widget would take the next event that matches and have Xt call its actions through
 // a null table. Such a widget is on its way out, and whatever reaches it is dropped. Xt hands every event to its widget
 // here, after its grabs and the keyboard focus have had their say, in every loop.
+//
+// A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
+// of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
+// widget again, so that the next keys go there by themselves.
 extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget widget, XEvent* event)
 {
     using Dispatch = Boolean(Widget, XEvent*);
     static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEventToWidget", "libXt.so.6");
     if (widget && widget->core.being_destroyed && x11::hasUnboundTree(widget))
         return False;
+    if (const x11::WidgetRef holder{x11::motifKeyHolder(widget, *event)}) {
+        // Xt tells the holder that it has the keys, and that runs the program's focus callbacks.
+        x11::resumeKeyboardFocus(x11::shellOf(holder));
+        if (!x11::isLive(holder) || !XtIsRealized(holder))
+            return False;
+        widget = holder;
+        event->xkey.window = XtWindow(widget);
+    }
     return xt(widget, event);
 }

@@ -93,6 +93,23 @@ private:
     XEvent request{};
 };
 
+/// A point of the widget's own window that none of its children covers.
+Point uncoveredPartOf(Widget widget)
+{
+    const Area area = areaOf(widget);
+    for (int dy = 1; dy < area.height; dy += 2)
+        for (int dx = 1; dx < area.width; dx += 2) {
+            int x = 0, y = 0;
+            Window child = None;
+            XTranslateCoordinates(XtDisplay(widget), DefaultRootWindow(XtDisplay(widget)), XtWindow(widget),
+                                  area.x + dx, area.y + dy, &x, &y, &child);
+            if (child == None)
+                return area.at(dx, dy);
+        }
+    ADD_FAILURE() << XtName(widget) << " is covered by its children";
+    return area.centre();
+}
+
 class Mischief : public CoreTest {
 protected:
     Mischief() : source(newDialog("source")), target(newDialog("target"))
@@ -934,4 +951,56 @@ TEST_F(Mischief, AWidgetThatXtIsDestroyingTakesNoInputThroughTranslationsWithout
         source->SetVisibility(VYRDlgHide);
         settle();
     }
+}
+
+// Motif's menu bar, pressed outside its entries, empties Xt's record of the window's keyboard focus and leaves it so,
+// while Motif still names the field that had the keys; a click on the field then changes nothing. The keys went to
+// whatever was under the pointer: another field, or the frame itself, and there F1 had Motif hand the key to the field
+// as to a gadget.
+class MenuBarPressedOutsideItsEntries : public Mischief {
+protected:
+    void SetUp() override
+    {
+        auto* bar = new VYRDlgBarMenu(source, "bar");
+        new VYRDlgPushItem(new VYRDlgSubMenu(bar, "File"), "Open");
+        auto* frame = new VYRDlgFrame(source, "Design", VYRDlgGridLayout);
+        const unsigned int justification = VYRDlgGridConstraints().justification;
+        (new VYRDlgLabel(frame, "Wall"))->SetGridConstraints(0, 0, 1, 1, justification);
+        wall = new VYRDlgSpinner(frame, "Wall", VYRDlgSpinnerEditable);
+        wall->SetGridConstraints(0, 1, 1, 1, justification);
+        (new VYRDlgLabel(frame, "Span of the girder"))->SetGridConstraints(1, 0, 1, 1, justification);
+        span = new VYRDlgEditor(frame, "Span");
+        span->SetGridConstraints(1, 1, 1, 1, justification);
+        show(*source);
+
+        user.click(wall);
+        const Area barArea = areaOf(bar);
+        user.click(barArea.at(barArea.width - 5, barArea.height / 2));
+        user.key("Escape");
+        user.click(wall);
+    }
+
+    void expectTypedIntoTheSpinner()
+    {
+        user.key("End");
+        user.type("7");
+        EXPECT_EQ(textOf(wall).back(), '7');
+        EXPECT_EQ(textOf(span), "");
+    }
+
+    VYRDlgSpinner* wall = nullptr;
+    VYRDlgEditor* span = nullptr;
+};
+
+TEST_F(MenuBarPressedOutsideItsEntries, TheFieldKeepsTheKeysWhileThePointerIsOverAnotherField)
+{
+    user.moveTo(span);
+    expectTypedIntoTheSpinner();
+}
+
+TEST_F(MenuBarPressedOutsideItsEntries, HelpOverTheFrameGoesToTheField)
+{
+    user.moveTo(uncoveredPartOf(XtParent(Thing(wall).widget)));
+    user.key("F1");
+    expectTypedIntoTheSpinner();
 }

@@ -82,17 +82,19 @@ bool takesKeysForGadgets(Widget manager, Widget holder)
 /// The widget to which Motif gives the keys of the window, when Xt is about to give a key elsewhere; null otherwise.
 /// Xt gives a key to the widget under the pointer when its record of the shell's focus is empty. Motif's menu bar,
 /// pressed outside its entries, empties that record and leaves it so, and Motif then answers a click on its focus
-/// widget with nothing, for that widget has the keys already.
+/// widget with nothing, for that widget has the keys already. A key for a menu bar or a menu stays where Xt gives it:
+/// menus take the keys by their own grabs, and while a menu is open its cascade is the bar's active child, which holds
+/// Motif's focus too, so the bar's Escape would go to the cascade and leave the menu open.
 Widget motifKeyHolder(Widget widget, const XEvent& event)
 {
-    if ((event.type != KeyPress && event.type != KeyRelease) || !isLive(widget))
+    if ((event.type != KeyPress && event.type != KeyRelease) || !isLive(widget) || isInMenu(widget))
         return nullptr;
     const Widget shell = shellOf(widget);
     const Widget holder = focusWidget(shell);
     if (!holder || liesIn(widget, holder) || shellOf(holder) != shell)
         return nullptr;
     const bool xtNamesNone = XtGetKeyboardFocusWidget(shell) == shell;
-    return (xtNamesNone && !isInMenu(widget)) || takesKeysForGadgets(widget, holder) ? holder : nullptr;
+    return xtNamesNone || takesKeysForGadgets(widget, holder) ? holder : nullptr;
 }
 
 } // namespace

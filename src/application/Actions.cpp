@@ -44,6 +44,8 @@ void addActions(XtAppContext context)
         {"ListPageDownCB", forward<Action::ListPageDown>},
         {"VYRDlgIconBoxNext", forward<Action::IconBoxNext>},
         {"VYRDlgIconBoxPrevious", forward<Action::IconBoxPrevious>},
+        {"VYRDlgNextParagraph", forward<Action::NextParagraph>},
+        {"VYRDlgPreviousParagraph", forward<Action::PreviousParagraph>},
     };
     static_assert(std::size(table) == actionCount);
     XtAppAddActions(context, table, actionCount);

@@ -22,6 +22,8 @@ enum class Action {
     ListPageDown,
     IconBoxNext,
     IconBoxPrevious,
+    NextParagraph,
+    PreviousParagraph,
     Count
 };
 

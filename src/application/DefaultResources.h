@@ -9,7 +9,9 @@ namespace defaultResources {
 void addFont(Widget shell, bool smooth);
 
 /// Makes Ctrl+X, Ctrl+C and Ctrl+V cut, copy and paste in every text, and the other letters do nothing with Ctrl. Motif
-/// by itself would insert control characters, for accelerators too.
+/// by itself would insert control characters, for accelerators too. Ctrl+Down and Ctrl+Up in a multi-line text go to
+/// the next paragraph and back, or to the end and the start of the text where there is none, by the toolkit's own
+/// steps: Motif's can die on a last or first line of blanks.
 void addTextKeys(Widget shell);
 
 /// Makes a shell wait half a second at most for the window manager to answer a new size, in place of Xt's five. The

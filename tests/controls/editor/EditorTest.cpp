@@ -297,6 +297,51 @@ TEST_F(Editor, ALogIsFilledReadAndScrolledByLines)
     EXPECT_EQ(shown(typing), "still here");
 }
 
+// Motif's own steps between paragraphs die on a last or first line of blanks.
+TEST_F(Editor, CtrlDownAndUpGoByParagraphsOrToTheEdgesOfTheText)
+{
+    auto& editor = show<VYRDlgEditor>(VYRDlgEditorMultiLine);
+    const auto selection = [&editor] {
+        settle();
+        int start = -1, end = -1;
+        editor.GetSelection(start, end);
+        return std::pair(start, end);
+    };
+    using Steps = std::vector<std::pair<const char*, std::pair<int, int>>>;
+    const std::pair<const char*, Steps> cases[] = {
+        {"Rib\n\nFlange\n  ",
+         {{"Ctrl+Home", {0, 0}},
+          {"Ctrl+Down", {5, 5}},
+          {"Ctrl+Down", {14, 14}},
+          {"Ctrl+Down", {14, 14}},
+          {"Ctrl+Up", {5, 5}},
+          {"Right", {6, 6}},
+          {"Ctrl+Down", {14, 14}},
+          {"Ctrl+Home", {0, 0}},
+          {"Shift+Ctrl+Down", {0, 5}},
+          {"Shift+Ctrl+Down", {0, 14}},
+          {"Ctrl+Down", {14, 14}}}},
+        {"  \nRib\n\nFlange",
+         {{"Ctrl+End", {14, 14}},
+          {"Ctrl+Up", {8, 8}},
+          {"Ctrl+Up", {0, 0}},
+          {"Ctrl+Up", {0, 0}},
+          {"Ctrl+End", {14, 14}},
+          {"Shift+Ctrl+Up", {8, 14}},
+          {"Shift+Ctrl+Up", {0, 14}},
+          {"Ctrl+Down", {8, 8}}}},
+    };
+    for (const auto& [text, steps] : cases) {
+        retype(editor, text);
+        for (const auto& [key, expected] : steps) {
+            user.key(key);
+            EXPECT_EQ(selection(), expected) << key << " in " << text;
+        }
+    }
+    user.type("x");
+    EXPECT_EQ(shown(editor), "  \nRib\n\nxFlange");
+}
+
 TEST_F(Editor, MayBeDeletedFromItsOwnCallbacks)
 {
     auto* committed = &add<VYRDlgEditor>();

@@ -284,6 +284,12 @@ void l_VYRDlgLayoutManager::disconnect(l_VYRDialog* child)
         kept.push_back(std::make_unique<Kept>(child, *child));
 }
 
+void l_VYRDlgLayoutManager::detach(l_VYRDialog* child)
+{
+    if (child)
+        disconnectNow(*child, Leaving::AtOnce);
+}
+
 void l_VYRDlgLayoutManager::disconnectNow(l_VYRDialog& child, Leaving when)
 {
     if (const auto entry = attachments.extract(&child)) {

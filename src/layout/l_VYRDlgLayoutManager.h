@@ -69,6 +69,8 @@ public:
     /// Takes a child off every line and out of the grid. Must be called before the child dies or changes father. During
     /// a layout the child keeps its records, and stays alive, until the outermost layout of this owner ends.
     void disconnect(l_VYRDialog* child);
+    /// The same at once, for a child that stays and is attached again straight away.
+    void detach(l_VYRDialog* child);
 
     // Grid
 

@@ -149,7 +149,7 @@ void l_VYRDialog::ResetAttachment(l_VYRDialog* child)
 {
     if (!layoutManager || !child)
         return;
-    layoutManager->disconnect(child);
+    layoutManager->detach(child);
     requestLayout();
 }
 

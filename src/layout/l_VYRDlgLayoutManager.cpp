@@ -8,6 +8,7 @@
 #include "layout/l_VYRDlgTab.h"
 
 #include <algorithm>
+#include <utility>
 
 using enum Alignment;
 using enum Orientation;
@@ -103,6 +104,30 @@ l_VYRDlgLayoutManager::l_VYRDlgLayoutManager(l_VYRDialog* owner, const VYRString
 }
 
 l_VYRDlgLayoutManager::~l_VYRDlgLayoutManager() = default;
+
+struct l_VYRDlgLayoutManager::Kept {
+    Kept(l_VYRDialog* leaving, l_VYRDialog& letter) : leaving(leaving), alive(letter) {}
+
+    l_VYRDialog* leaving; ///< Null for the owner.
+    l_VYRDialog::KeepAlive alive;
+};
+
+l_VYRDlgLayoutManager::Placement::Placement(l_VYRDlgLayoutManager& manager) : manager(manager)
+{
+    if (manager.placements++ == 0)
+        manager.kept.push_back(std::make_unique<Kept>(nullptr, *manager.owner));
+}
+
+l_VYRDlgLayoutManager::Placement::~Placement()
+{
+    if (--manager.placements > 0)
+        return;
+    // The letters are released only once every child that left is off the lines.
+    const auto kept = std::exchange(manager.kept, {});
+    for (const auto& each : kept)
+        if (each->leaving)
+            manager.disconnectNow(*each->leaving, Leaving::AfterPlacement);
+}
 
 Widget l_VYRDlgLayoutManager::GetBaseWidget() const
 {
@@ -251,14 +276,46 @@ void l_VYRDlgLayoutManager::replace(l_VYRDialog* newChild, l_VYRDialog* oldChild
 
 void l_VYRDlgLayoutManager::disconnect(l_VYRDialog* child)
 {
-    if (const auto entry = attachments.extract(child)) {
+    if (!child)
+        return;
+    if (placements == 0)
+        return disconnectNow(*child, Leaving::AtOnce);
+    if (std::ranges::none_of(kept, [child](const auto& each) { return each->leaving == child; }))
+        kept.push_back(std::make_unique<Kept>(child, *child));
+}
+
+void l_VYRDlgLayoutManager::detach(l_VYRDialog* child)
+{
+    if (child)
+        disconnectNow(*child, Leaving::AtOnce);
+}
+
+void l_VYRDlgLayoutManager::disconnectNow(l_VYRDialog& child, Leaving when)
+{
+    if (const auto entry = attachments.extract(&child)) {
         for (l_VYRDlgTab* line : entry.mapped())
-            while (line->isMember(child))
-                line->erase(child);
-        forgetLines(*child);
+            while (line->isMember(&child))
+                line->erase(&child);
+        if (when == Leaving::AtOnce)
+            forgetLines(child);
+        // A child that has meanwhile joined another owner keeps the lines that it has there.
+        else
+            for (const Orientation orientation : {Vertical, Horizontal}) {
+                if (ownsLine(child.getFirstTab(orientation)))
+                    child.setFirstTab(nullptr, orientation);
+                if (ownsLine(child.getSecondTab(orientation)))
+                    child.setSecondTab(nullptr, orientation);
+            }
     }
     if (matrix)
-        matrix->DeleteCell(child);
+        matrix->DeleteCell(&child);
+}
+
+bool l_VYRDlgLayoutManager::ownsLine(const l_VYRDlgTab* line) const
+{
+    return line && std::ranges::any_of(directions, [line](const Direction& each) {
+               return std::ranges::any_of(each.lines, [line](const auto& own) { return own.get() == line; });
+           });
 }
 
 void l_VYRDlgLayoutManager::removeAllLines()

@@ -66,8 +66,11 @@ public:
     int addTabbedComponent(const ComponentInfo* info, l_VYRDlgTab* line);
     /// The new child takes the old one's place on its lines.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
-    /// Takes a child off every line and out of the grid. Must be called before the child dies or changes father.
+    /// Takes a child off every line and out of the grid. Must be called before the child dies or changes father. During
+    /// a layout the child keeps its records, and stays alive, until the outermost layout of this owner ends.
     void disconnect(l_VYRDialog* child);
+    /// The same at once, for a child that stays and is attached again straight away.
+    void detach(l_VYRDialog* child);
 
     // Grid
 
@@ -159,6 +162,24 @@ private:
         return directions[orientation != Orientation::Vertical];
     }
 
+    /// Held while the lines or the grid place children. Moving a child's widget runs Motif's callbacks, and through
+    /// them the client's, which may delete the window: children that leave meanwhile wait, since the lines are walking
+    /// their records. The owner stays alive until the outermost one ends.
+    class Placement {
+    public:
+        explicit Placement(l_VYRDlgLayoutManager& manager);
+        Placement(const Placement&) = delete;
+        Placement& operator=(const Placement&) = delete;
+        ~Placement();
+
+    private:
+        l_VYRDlgLayoutManager& manager;
+    };
+    struct Kept;
+
+    enum class Leaving { AtOnce, AfterPlacement };
+    void disconnectNow(l_VYRDialog& child, Leaving when);
+    bool ownsLine(const l_VYRDlgTab* line) const;
     l_VYRDlgTab* AddDialog(std::unique_ptr<l_VYRDlgTab> line);
     void traceLines(const Direction& direction) const;
     bool accepts(const l_VYRDialog* child) const;
@@ -200,4 +221,7 @@ private:
     std::uint64_t shrinkEpoch = 0;
     bool laidOut = false;
     bool gridChanged = false;
+    int placements = 0;
+    /// While a placement runs: its owner, then the children that left meanwhile.
+    std::vector<std::unique_ptr<Kept>> kept;
 };

@@ -117,7 +117,7 @@ void l_VYRDlgLayoutManager::setConstraints(l_VYRDialog* child, const VYRDlgGridC
     if (!matrix)
         matrix = std::make_unique<LayoutMatrix>(constraints.row, constraints.column);
     if (style == LayoutStyle::Grid)
-        disconnect(child);
+        detach(child);
     else
         matrix->DeleteCell(child);
 

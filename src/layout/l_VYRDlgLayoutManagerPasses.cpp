@@ -78,6 +78,7 @@ int l_VYRDlgLayoutManager::isDecreasing(Orientation orientation) const
 
 void l_VYRDlgLayoutManager::Layout()
 {
+    const Placement placement(*this);
     trace("+++++++++++++++++++++++++++++++++++++++++++++++++\n");
     trace("LAYOUT de : %s\n", name.CastToCharPtr());
     if (style == LayoutStyle::Grid) {
@@ -93,6 +94,7 @@ void l_VYRDlgLayoutManager::Layout()
 
 void l_VYRDlgLayoutManager::initializeSize(int, int)
 {
+    const Placement placement(*this);
     for (Direction& each : directions)
         each.delta = each.referenceDelta = each.squeeze = 0;
     firstLayout(direction(Vertical).size, direction(Horizontal).size);
@@ -157,6 +159,7 @@ void l_VYRDlgLayoutManager::rankRelativeLines(Direction& direction)
 
 void l_VYRDlgLayoutManager::updateSize(int width, int height, int force)
 {
+    const Placement placement(*this);
     Direction& x = direction(Vertical);
     Direction& y = direction(Horizontal);
     if (gridChanged)
@@ -336,6 +339,7 @@ void l_VYRDlgLayoutManager::traceGeometry()
 
 void l_VYRDlgLayoutManager::splitterLayout(l_VYRDlgTab* line, int delta)
 {
+    const Placement placement(*this);
     if (line) {
         Direction& own = direction(line->getOrientation());
         // The last pane's far edge stays at the far side. A pane that has gone has left its lines behind.

@@ -2,7 +2,10 @@
 
 #include "VYRDlgContainer.h"
 #include "VYRDlgContextualMenu.h"
+#include "VYRDlgEditor.h"
 #include "VYRDlgSplitter.h"
+#include "VYRDlgTabContainer.h"
+#include "VYRDlgTabPage.h"
 
 using testing::ElementsAre;
 
@@ -210,5 +213,43 @@ TEST_P(Splitter, IgnoresDragsDuringACapture)
 INSTANTIATE_TEST_SUITE_P(, Splitter,
                          testing::Values(0, VYRDlgSplitterStacked, VYRDlgSplitterResizeFirstPane,
                                          VYRDlgSplitterStacked | VYRDlgSplitterResizeFirstPane));
+
+using PaneMischief = Blocks;
+
+// A window that the user makes smaller shrinks the first pane, which hides the field that has the keys, and then lays
+// out the inner splitter, whose sash Motif's traversal follows: the keys go to the other field, and its client deletes
+// the window while the outer splitter is still placing its panes. The records that the outer lines were walking went
+// back to their pool beneath them.
+TEST_F(PaneMischief, AWindowDeletedAsAResizeMovesTheKeysLetsItsSplitterFinish)
+{
+    auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgGridLayout | VYRDlgCloseButtonOnly);
+    window.SetGridColumnResizable(0, 1);
+    window.SetGridRowResizable(0, 1);
+    auto* columns = new VYRDlgSplitter(&window, "Columns", VYRDlgSplitterResizeFirstPane);
+    columns->SetGridConstraints(0, 0, 1, 1, fill);
+    auto* tabs = new VYRDlgTabContainer(columns, "Settings");
+    auto* page = new VYRDlgTabPage(tabs, "Solver", VYRDlgGridLayout);
+    block(*page, 300, 20, {0, 0, 1, 1, topLeft});
+    auto* field = new VYRDlgEditor(page, "Method");
+    field->SetGridConstraints(0, 1, 1, 1, topLeft);
+    for (const char* name : {"Material", "Mesh", "Results", "Loads", "Supports"})
+        new VYRDlgTabPage(tabs, name);
+    auto* rows = new VYRDlgSplitter(columns, "Rows", VYRDlgSplitterStacked);
+    auto* parts = new VYRDlgFrame(rows, "Parts");
+    auto* text = new VYRDlgEditor(parts, "Text", VYRDlgEditorMultiLine);
+    parts->Attach4Sides(text);
+    new VYRDlgFrame(rows, "Log");
+    open(window);
+    user.click(field);
+    int deletions = 0;
+    on(*text, text->GetEditFocusInNotification(), [&] {
+        ++deletions;
+        delete &window;
+    });
+
+    user.resizeWindow(&window, -250, -40);
+    rig::settle();
+    EXPECT_EQ(deletions, 1);
+}
 
 } // namespace

@@ -210,7 +210,7 @@ struct EmbeddedWithBadGeometry : Embedded {
         application();
         XrmDatabase resources = XtDatabase(l_VYRDialog::GetApplicationDisplay());
         XrmPutStringResource(&resources, "*document.geometry", "wide");
-        tolerate("has an invalid geometry specification");
+        tolerate("has an invalid geometry");
         // Run by root, Xt puts this in front of the text, which it then leaves unformatted.
         tolerate("run by the root user");
         Embedded::SetUp();

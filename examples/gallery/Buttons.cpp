@@ -55,7 +55,9 @@ void fillLabels(VYRDlgFrame& frame)
 }
 
 const Topic topic{10, "Buttons and labels", [](VYRDlgDialog& dialog) {
-                      dialog.SetRectPosition(856, 504);
+                      // Over the stations' table, below the elevation and clear of the girder panel, the tool
+                      // bars and the status bar: the tour ends with this dialog open.
+                      dialog.SetRectPosition(585, 426);
                       fillSolver(add<VYRDlgFrame>(dialog, "Solver", {0, 0, wholeCell}, VYRDlgGridLayout));
                       fillPlot(add<VYRDlgFrame>(dialog, "Plot", {1, 0, wholeCell}, VYRDlgGridLayout));
                       fillLabels(add<VYRDlgFrame>(dialog, "Labels", {2, 0, wholeCell}, VYRDlgGridLayout));

@@ -12,10 +12,10 @@ inline PropertyTree weldDesign()
 
     const Node seam("TabPage", "Seam", grid,
                     {
-                        Node("Label", "Throat").at(0, 0),
+                        Node("Label", "Throat").at(0, 0, "LTB"),
                         Node("Editor", "throat", {{"EditorType", "Double"}, {"Magnitude", "Length"}, {"Text", "0.005"}})
                             .at(0, 1, "LRT"),
-                        Node("Label", "Passes").at(1, 0),
+                        Node("Label", "Passes").at(1, 0, "LTB"),
                         Node("Spinner", "passes",
                              {{"SpinnerType", "Default"},
                               {"MinRange", "1"},
@@ -24,7 +24,7 @@ inline PropertyTree weldDesign()
                               {"Text", "2"},
                               {"Format", "%.0f runs"}})
                             .at(1, 1),
-                        Node("Label", "Process").at(2, 0),
+                        Node("Label", "Process").at(2, 0, "LTB"),
                         Node("Combo", "process", {{"ComboType", "DropDown"}, {"VisibleTextWidth", "10"}}).at(2, 1),
                         Node("Separator", "rule").at(3, 0, "LRT", 2),
                         Node("RadioButton", "Fillet", {{"Checked", "true"}}).at(4, 0),

@@ -66,11 +66,19 @@ TEST_P(GalleryOn, ShowsEveryWindowAndEnds)
         EXPECT_GT(picture.distinctColours(), 3) << window.GetName().str();
         EXPECT_LT(picture.count(0x000000), area.width * area.height / 8) << window.GetName().str();
     };
+    // The demo's picture is the desktop cut to its windows: a dialog past the workbench's edge brings the bare
+    // desktop into it, and one over the status bar hides what the bar says.
+    const auto expectOverTheWorkbench = [this](VYRDialog& dialog) {
+        const Area frame = frameOf(dialog);
+        EXPECT_TRUE(frameOf(bench()).contains(frame)) << dialog.GetName().str() << " at " << frame;
+        EXPECT_FALSE(frame.overlaps(areaOf(at("Status")))) << dialog.GetName().str() << " at " << frame;
+    };
     expectPainted(bench());
     screenshot(GetParam().name);
     for (const gallery::Topic* topic : gallery::Topic::all()) {
         choose("Topics", topic->title);
         expectPainted(at(topic->title));
+        expectOverTheWorkbench(at(topic->title));
         user.click(labelled(topic->title, "Close"));
         EXPECT_FALSE(isShown(at(topic->title)));
     }

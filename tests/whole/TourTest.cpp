@@ -1,5 +1,7 @@
 #include "GalleryTest.h"
 
+#include "help/HelpShell.h"
+
 #include "VYRDlgCheckButton.h"
 #include "VYRDlgCheckItem.h"
 #include "VYRDlgCombo.h"
@@ -133,19 +135,22 @@ protected:
     void designTheGirder()
     {
         const std::string design = "Girder/Panel/Design/";
-        retype(at(design + "Span"), "10000");
-        EXPECT_EQ(bench().girder().span, 10);
         user.click(at(design + "Depth"));
         for (int step = 0; step < 2; ++step)
             user.key("Up");
         EXPECT_DOUBLE_EQ(bench().girder().depth, 0.45);
 
+        // Tried before the span grows, the weaker steel passes. A failed check would raise an easy warning, which a
+        // click closes: a replay, which repeats notifications and not clicks, would end with it still open.
         const Area material = areaOf(at(design + "Material"));
         user.click(material.at(material.width - 10, material.height / 2));
         user.click(material.at(30, material.height + 30));
         EXPECT_EQ(bench().girder().material, 1);
         user.click(at("Edit/Undo"));
         EXPECT_EQ(bench().girder().material, 0);
+
+        retype(at(design + "Span"), "10000");
+        EXPECT_EQ(bench().girder().span, 10);
         user.click(at("File/Keep a snapshot"));
 
         const Area box = areaOf(at("Model/Sections"));
@@ -263,6 +268,7 @@ TEST_F(Tour, ReplaysTheSame)
                                EXPECT_FALSE(VYRRecord::GetMain()->HasFailed());
                                EXPECT_EQ(recordedNotifications(), notifications);
                                EXPECT_EQ(finalValues(), readFile(scratchFolder() + "/values"));
+                               EXPECT_FALSE(HelpShell) << "the capture ended without a help or warning pop-up";
                            }));
     if (const char* copy = getenv("VYR_KEEP_TOUR"); copy && !HasFailure())
         std::filesystem::copy(recordFile(), copy, std::filesystem::copy_options::overwrite_existing);

@@ -84,8 +84,19 @@ Widget focusWidget(Widget widget)
 {
     if (!isLive(widget))
         return nullptr;
+    const Widget shell = shellOf(widget);
     const Widget named = XmGetFocusWidget(widget);
-    return named && isAmong(named, shellOf(widget)) && isLive(named) ? named : nullptr;
+    if (!named)
+        return nullptr;
+    // A large window has thousands of widgets, and each key asks more than once. A widget with a reference is known to
+    // be unfreed, so its own parents tell where it lies. Any other is looked for among the window's widgets first, and
+    // gets a reference once found, so that the next key finds it at once.
+    if (!isReferenced(named)) {
+        if (!isAmong(named, shell))
+            return nullptr;
+        WidgetRef{named};
+    }
+    return isLive(named) && shellOf(named) == shell ? named : nullptr;
 }
 
 void resumeKeyboardFocus(Widget shell)

@@ -14,7 +14,7 @@ Widget inputFocus(Display* display);
 
 /// The widget to which Motif gives the keys of the shell around `widget`, when that is a live widget of the shell;
 /// otherwise null. Motif's record may still name a widget that has moved to another shell or has been freed, so the
-/// answer is looked for among the shell's widgets and only then read.
+/// answer is read only once it is known to be unfreed: by a reference to it, or found among the shell's widgets.
 Widget focusWidget(Widget widget);
 
 /// Sends a shell's keys to the widget that Motif counts as its focus again, as Motif does whenever it moves the focus.

@@ -48,4 +48,9 @@ bool isLive(Widget widget)
     return widget && !widget->core.being_destroyed;
 }
 
+bool isReferenced(Widget widget)
+{
+    return widget && slots().contains(widget);
+}
+
 } // namespace x11

@@ -27,4 +27,8 @@ private:
 /// Not null and not being destroyed. The widget must come from a WidgetRef or straight from Xt.
 bool isLive(Widget widget);
 
+/// Whether a WidgetRef has been made for the widget and Xt has not destroyed it since. Reads nothing of the widget, so
+/// it may be asked of a pointer that may have been freed; a widget that it answers for may be read.
+bool isReferenced(Widget widget);
+
 } // namespace x11

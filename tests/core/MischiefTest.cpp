@@ -850,13 +850,15 @@ TEST_F(Mischief, WindowsForgetTheFieldsThatLeftWithTheirFrameOnceTheyAreDeleted)
 }
 
 // Motif keeps its record of the widget that has a window's keys by itself, and has been seen to name a field after its
-// death. The keys that come to that window meanwhile must not make the toolkit read the field.
+// death. The keys that come to that window meanwhile must not make the toolkit read the field, though it had keys
+// before it went.
 TEST_F(Mischief, KeysForAWindowWhoseRecordNamesAFreedFieldLeaveThatFieldUnread)
 {
     auto* editor = new VYRDlgEditor(source, "editor");
     auto* other = new VYRDlgEditor(source, "other");
     show(*source);
     user.click(editor);
+    user.type("1");
     const Widget freed = Thing(*editor).widget;
     delete editor;
     settle();

@@ -110,6 +110,8 @@ struct l_VYRDlgLayoutManager::Kept {
 
     l_VYRDialog* leaving; ///< Null for the owner.
     l_VYRDialog::KeepAlive alive;
+    std::vector<l_VYRDlgTab*> lines{}; ///< Those that hold the records that the child left behind.
+    bool dropsCell = false;            ///< The child left a cell, and has not been given another since.
 };
 
 l_VYRDlgLayoutManager::Placement::Placement(l_VYRDlgLayoutManager& manager) : manager(manager)
@@ -126,7 +128,7 @@ l_VYRDlgLayoutManager::Placement::~Placement()
     const auto kept = std::exchange(manager.kept, {});
     for (const auto& each : kept)
         if (each->leaving)
-            manager.disconnectNow(*each->leaving, Leaving::AfterPlacement);
+            manager.dropLeft(*each);
 }
 
 Widget l_VYRDlgLayoutManager::GetBaseWidget() const
@@ -279,43 +281,61 @@ void l_VYRDlgLayoutManager::disconnect(l_VYRDialog* child)
     if (!child)
         return;
     if (placements == 0)
-        return disconnectNow(*child, Leaving::AtOnce);
-    if (std::ranges::none_of(kept, [child](const auto& each) { return each->leaving == child; }))
-        kept.push_back(std::make_unique<Kept>(child, *child));
+        return detach(child);
+
+    // The lines may be walking the records, and the grid the cell. The child is off them all the same: it may join
+    // another owner, or come back here, and be given lines and a cell anew.
+    Kept& left = keepLeaving(*child);
+    if (const auto entry = attachments.extract(child)) {
+        for (l_VYRDlgTab* line : entry.mapped()) {
+            line->retire(child);
+            if (std::ranges::find(left.lines, line) == left.lines.end())
+                left.lines.push_back(line);
+        }
+        forgetLines(*child);
+    }
+    left.dropsCell |= matrix && matrix->GetCell(child);
 }
 
 void l_VYRDlgLayoutManager::detach(l_VYRDialog* child)
 {
-    if (child)
-        disconnectNow(*child, Leaving::AtOnce);
-}
-
-void l_VYRDlgLayoutManager::disconnectNow(l_VYRDialog& child, Leaving when)
-{
-    if (const auto entry = attachments.extract(&child)) {
+    if (!child)
+        return;
+    if (const auto entry = attachments.extract(child)) {
         for (l_VYRDlgTab* line : entry.mapped())
-            while (line->isMember(&child))
-                line->erase(&child);
-        if (when == Leaving::AtOnce)
-            forgetLines(child);
-        // A child that has meanwhile joined another owner keeps the lines that it has there.
-        else
-            for (const Orientation orientation : {Vertical, Horizontal}) {
-                if (ownsLine(child.getFirstTab(orientation)))
-                    child.setFirstTab(nullptr, orientation);
-                if (ownsLine(child.getSecondTab(orientation)))
-                    child.setSecondTab(nullptr, orientation);
-            }
+            while (line->isMember(child))
+                line->erase(child);
+        forgetLines(*child);
     }
     if (matrix)
-        matrix->DeleteCell(&child);
+        matrix->DeleteCell(child);
 }
 
-bool l_VYRDlgLayoutManager::ownsLine(const l_VYRDlgTab* line) const
+l_VYRDlgLayoutManager::Kept& l_VYRDlgLayoutManager::keepLeaving(l_VYRDialog& child)
 {
-    return line && std::ranges::any_of(directions, [line](const Direction& each) {
-               return std::ranges::any_of(each.lines, [line](const auto& own) { return own.get() == line; });
-           });
+    if (Kept* known = leaving(child))
+        return *known;
+    return *kept.emplace_back(std::make_unique<Kept>(&child, child));
+}
+
+l_VYRDlgLayoutManager::Kept* l_VYRDlgLayoutManager::leaving(const l_VYRDialog& child) const
+{
+    const auto found = std::ranges::find(kept, &child, [](const auto& each) { return each->leaving; });
+    return found == kept.end() ? nullptr : found->get();
+}
+
+void l_VYRDlgLayoutManager::dropLeft(const Kept& left)
+{
+    for (l_VYRDlgTab* line : left.lines)
+        line->dropRetired(left.leaving);
+    if (left.dropsCell && matrix)
+        matrix->DeleteCell(left.leaving);
+}
+
+void l_VYRDlgLayoutManager::keepNewCell(const l_VYRDialog& child)
+{
+    if (Kept* left = leaving(child))
+        left->dropsCell = false;
 }
 
 void l_VYRDlgLayoutManager::removeAllLines()
@@ -323,6 +343,8 @@ void l_VYRDlgLayoutManager::removeAllLines()
     for (const auto& [child, lines] : attachments)
         forgetLines(*child);
     attachments.clear();
+    for (const auto& each : kept)
+        each->lines.clear();
     for (Direction& each : directions)
         each.lines.clear();
 }

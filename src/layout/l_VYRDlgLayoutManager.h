@@ -67,7 +67,8 @@ public:
     /// The new child takes the old one's place on its lines.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
     /// Takes a child off every line and out of the grid. Must be called before the child dies or changes father. During
-    /// a layout the child keeps its records, and stays alive, until the outermost layout of this owner ends.
+    /// a layout the child stays alive, and its records and its cell stay, unseen, until the outermost layout of this
+    /// owner ends; a child that comes back meanwhile keeps whatever it is given anew.
     void disconnect(l_VYRDialog* child);
     /// The same at once, for a child that stays and is attached again straight away.
     void detach(l_VYRDialog* child);
@@ -177,9 +178,11 @@ private:
     };
     struct Kept;
 
-    enum class Leaving { AtOnce, AfterPlacement };
-    void disconnectNow(l_VYRDialog& child, Leaving when);
-    bool ownsLine(const l_VYRDlgTab* line) const;
+    Kept& keepLeaving(l_VYRDialog& child);
+    Kept* leaving(const l_VYRDialog& child) const;
+    void dropLeft(const Kept& left);
+    /// For a child that left during a layout, came back and has had its former cell freed already.
+    void keepNewCell(const l_VYRDialog& child);
     l_VYRDlgTab* AddDialog(std::unique_ptr<l_VYRDlgTab> line);
     void traceLines(const Direction& direction) const;
     bool accepts(const l_VYRDialog* child) const;

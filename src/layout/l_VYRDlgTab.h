@@ -43,6 +43,11 @@ public:
     void erase(l_VYRDialog* child, Alignment ignored = Alignment::TopOrLeft);
     /// Changes the record only; the manager's replace also tells the children.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
+    /// For a child that leaves while a layout may be walking the line: its records stay where they are, out of every
+    /// search, so that the child may come back and be attached anew. The child's own record of its lines is left alone.
+    void retire(const l_VYRDialog* child);
+    /// Removes the records that retire kept.
+    void dropRetired(const l_VYRDialog* child);
 
     int isMember(const l_VYRDialog* child);
     int getNbComponents() const { return static_cast<int>(records.size()); }
@@ -138,6 +143,8 @@ private:
 
     bool indexed() const { return firstRecords && !firstRecords->empty(); }
     Iterator find(const l_VYRDialog* child);
+    /// The same without the index.
+    Iterator scan(const l_VYRDialog* child);
     void addToIndex(Iterator record);
     void reindex(const l_VYRDialog* child);
     void traceRecords(const char* closingRule) const;

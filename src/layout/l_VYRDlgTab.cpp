@@ -107,7 +107,12 @@ void l_VYRDlgTab::erase(l_VYRDialog* child, Alignment)
     if (const Iterator record = find(child); record != records.end()) {
         if (firstRecords)
             firstRecords->erase(child);
-        records.erase(record);
+        if (manager->isPlacing()) {
+            record->retired = true;
+            manager->keepRetired(*child, *this);
+        } else {
+            records.erase(record);
+        }
         reindex(child);
     } else {
         traceAbsent(*child);
@@ -136,14 +141,6 @@ void l_VYRDlgTab::replace(l_VYRDialog* newChild, l_VYRDialog* oldChild)
     reindex(newChild);
     reindex(oldChild);
     traceSolver("%s est deccroche de %s\n", oldChild->GetName().CastToCharPtr(), getName());
-}
-
-void l_VYRDlgTab::retire(const l_VYRDialog* child)
-{
-    for (ComponentInfo& record : records)
-        record.retired |= record.child == child;
-    if (firstRecords)
-        firstRecords->erase(child);
 }
 
 void l_VYRDlgTab::dropRetired(const l_VYRDialog* child)

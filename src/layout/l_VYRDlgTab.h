@@ -39,14 +39,13 @@ public:
     void add(l_VYRDialog* child, Alignment alignment, int offset);
     /// The child goes last when the reference is not on this line.
     void insert(l_VYRDialog* child, l_VYRDialog* reference, Alignment alignment, int offset, InsertionMode mode);
-    /// Removes the child's first record, whatever its alignment.
+    /// Removes the child's first record, whatever its alignment. While the manager places children, which may be
+    /// walking it, the record only leaves every search, and goes once the placement ends: the child may be attached
+    /// anew meanwhile.
     void erase(l_VYRDialog* child, Alignment ignored = Alignment::TopOrLeft);
     /// Changes the record only; the manager's replace also tells the children.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
-    /// For a child that leaves while a layout may be walking the line: its records stay where they are, out of every
-    /// search, so that the child may come back and be attached anew. The child's own record of its lines is left alone.
-    void retire(const l_VYRDialog* child);
-    /// Removes the records that retire kept.
+    /// Removes the records that erase kept for the placement.
     void dropRetired(const l_VYRDialog* child);
 
     int isMember(const l_VYRDialog* child);

@@ -253,28 +253,46 @@ protected:
         return *text;
     }
 
-    /// The first time that the keys move during the shrink, the child goes to another window and comes back, and is
-    /// then attached again. Answers what the layout printed.
-    std::string shrinkMovingAwayAndBack(VYRDlgDialog& window, VYRDialog& child, VYRDlgEditor& text,
-                                        const std::function<void()>& attachAgain)
+    /// The first time that the keys move during the shrink, while the window's lines are placing Columns, the
+    /// mischief runs. Answers what the layout printed.
+    std::string shrinkWhileTheKeysMove(VYRDlgDialog& window, VYRDlgEditor& text, const std::function<void()>& mischief)
     {
-        VYRDlgDialog& elsewhere = newDialog();
         open(window);
         user.click(field);
-        bool moved = false;
+        bool done = false;
         on(text, text.GetEditFocusInNotification(), [&] {
-            if (std::exchange(moved, true))
-                return;
-            EXPECT_EQ(child.Reparent(&elsewhere), 1);
-            EXPECT_EQ(child.Reparent(&window), 1);
-            attachAgain();
+            if (!std::exchange(done, true))
+                mischief();
         });
 
         testing::internal::CaptureStdout();
         user.resizeWindow(&window, -250, -40);
         rig::settle();
-        EXPECT_TRUE(moved);
+        EXPECT_TRUE(done);
         return testing::internal::GetCapturedStdout();
+    }
+
+    void moveAwayAndBack(VYRDialog& child, VYRDlgDialog& window)
+    {
+        EXPECT_EQ(child.Reparent(&newDialog()), 1);
+        EXPECT_EQ(child.Reparent(&window), 1);
+    }
+
+    /// Columns fills the window, but for a row below it where the child lies.
+    void attachBelowColumns(VYRDlgDialog& window, VYRDialog* child)
+    {
+        window.SetVerticalAttachment(0, VYRDlgAttachTopOrLeft, columns, child);
+        window.SetVerticalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
+        window.SetHorizontalAttachment(0, VYRDlgAttachTopOrLeft, columns);
+        window.SetHorizontalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
+        window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, child);
+    }
+
+    /// Its attachments in the corner after Columns.
+    static void attachAfterColumns(VYRDlgDialog& window, VYRDialog* child)
+    {
+        window.SetVerticalAttachment(2, VYRDlgAttachTopOrLeft, child);
+        window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, child);
     }
 
     /// Right of Columns and below it.
@@ -315,15 +333,11 @@ TEST_F(PaneMischief, AChildThatLeavesAndComesBackDuringALayoutKeepsItsNewLines)
     auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgCloseButtonOnly);
     VYRDlgEditor& text = splitPanes(window);
     VYRDialog* note = block(window, 40, 20, "Note");
-    window.SetVerticalAttachment(0, VYRDlgAttachTopOrLeft, columns, note);
-    window.SetVerticalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
-    window.SetHorizontalAttachment(0, VYRDlgAttachTopOrLeft, columns);
-    window.SetHorizontalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
-    window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, note);
+    attachBelowColumns(window, note);
 
-    const std::string printed = shrinkMovingAwayAndBack(window, *note, text, [&] {
-        window.SetVerticalAttachment(2, VYRDlgAttachTopOrLeft, note);
-        window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, note);
+    const std::string printed = shrinkWhileTheKeysMove(window, text, [&] {
+        moveAwayAndBack(*note, window);
+        attachAfterColumns(window, note);
     });
     EXPECT_EQ(window.GetVerticalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
     EXPECT_EQ(window.GetHorizontalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
@@ -339,7 +353,28 @@ TEST_F(PaneMischief, AGridChildThatLeavesAndComesBackDuringALayoutKeepsItsNewCel
     columns->SetGridConstraints(0, 0, 1, 1, fill);
     VYRDialog* note = block(window, 40, 20, {1, 0, 1, 1, topLeft}, "Note");
 
-    shrinkMovingAwayAndBack(window, *note, text, [&] { note->SetGridConstraints(1, 1, 1, 1, topLeft); });
+    shrinkWhileTheKeysMove(window, text, [&] {
+        moveAwayAndBack(*note, window);
+        note->SetGridConstraints(1, 1, 1, 1, topLeft);
+    });
+    expectInTheCornerAfterColumns(*note);
+}
+
+// Taking Columns off its lines freed the record that the lines were placing.
+TEST_F(PaneMischief, ChildrenAttachedAgainDuringALayoutLetTheLinesFinish)
+{
+    auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgCloseButtonOnly);
+    VYRDlgEditor& text = splitPanes(window);
+    VYRDialog* note = block(window, 40, 20, "Note");
+    attachBelowColumns(window, note);
+
+    shrinkWhileTheKeysMove(window, text, [&] {
+        window.ResetAttachment(columns);
+        window.ResetAttachment(note);
+        attachBelowColumns(window, nullptr);
+        attachAfterColumns(window, note);
+    });
+    EXPECT_EQ(window.GetVerticalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
     expectInTheCornerAfterColumns(*note);
 }
 

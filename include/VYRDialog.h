@@ -49,7 +49,9 @@ class VYRDialog : public VYRCommand {
     VYRDialog* GetChildFromChildNumber(int number) const;
 
     /// Moves a box, control or black box under a box, window or tool bar; null takes it out of its father. Answers 0
-    /// when the move is refused. Notifications and catalog keys still follow the father given at construction.
+    /// when the move is refused. In a window, a frame or a tab page it has no place until it is attached there (in a
+    /// grid, given its constraints again), and keeps its former position meanwhile. Notifications and catalog keys
+    /// still follow the father given at construction.
     int Reparent(VYRDialog* newFather);
 
     /// A pointer that the toolkit keeps for the client and never follows.

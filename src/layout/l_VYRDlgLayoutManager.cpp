@@ -106,16 +106,18 @@ l_VYRDlgLayoutManager::l_VYRDlgLayoutManager(l_VYRDialog* owner, const VYRString
 l_VYRDlgLayoutManager::~l_VYRDlgLayoutManager() = default;
 
 struct l_VYRDlgLayoutManager::Kept {
-    Kept(l_VYRDialog* leaving, l_VYRDialog& letter) : leaving(leaving), alive(letter) {}
+    Kept(l_VYRDialog* child, l_VYRDialog& letter) : child(child), alive(letter) {}
 
-    l_VYRDialog* leaving; ///< Null for the owner.
+    l_VYRDialog* child; ///< Null for the owner.
     l_VYRDialog::KeepAlive alive;
+    std::vector<l_VYRDlgTab*> lines{}; ///< Those that hold the records erased meanwhile.
+    bool dropsCell = false;            ///< The child left a cell, and has not been given another since.
 };
 
 l_VYRDlgLayoutManager::Placement::Placement(l_VYRDlgLayoutManager& manager) : manager(manager)
 {
     if (manager.placements++ == 0)
-        manager.kept.push_back(std::make_unique<Kept>(nullptr, *manager.owner));
+        manager.keptLetters.push_back(std::make_unique<Kept>(nullptr, *manager.owner));
 }
 
 l_VYRDlgLayoutManager::Placement::~Placement()
@@ -123,10 +125,10 @@ l_VYRDlgLayoutManager::Placement::~Placement()
     if (--manager.placements > 0)
         return;
     // The letters are released only once every child that left is off the lines.
-    const auto kept = std::exchange(manager.kept, {});
-    for (const auto& each : kept)
-        if (each->leaving)
-            manager.disconnectNow(*each->leaving, Leaving::AfterPlacement);
+    const auto letters = std::exchange(manager.keptLetters, {});
+    for (const auto& each : letters)
+        if (each->child)
+            manager.dropRetired(*each);
 }
 
 Widget l_VYRDlgLayoutManager::GetBaseWidget() const
@@ -279,43 +281,64 @@ void l_VYRDlgLayoutManager::disconnect(l_VYRDialog* child)
     if (!child)
         return;
     if (placements == 0)
-        return disconnectNow(*child, Leaving::AtOnce);
-    if (std::ranges::none_of(kept, [child](const auto& each) { return each->leaving == child; }))
-        kept.push_back(std::make_unique<Kept>(child, *child));
+        return detach(child);
+    // The grid may be walking the cell. The child is out of it all the same: it may join another owner, or come back
+    // here, and be given a cell anew.
+    keep(*child).dropsCell |= matrix && matrix->GetCell(child);
+    eraseRecords(*child);
 }
 
 void l_VYRDlgLayoutManager::detach(l_VYRDialog* child)
 {
-    if (child)
-        disconnectNow(*child, Leaving::AtOnce);
+    if (!child)
+        return;
+    eraseRecords(*child);
+    if (matrix)
+        matrix->DeleteCell(child);
 }
 
-void l_VYRDlgLayoutManager::disconnectNow(l_VYRDialog& child, Leaving when)
+void l_VYRDlgLayoutManager::eraseRecords(l_VYRDialog& child)
 {
     if (const auto entry = attachments.extract(&child)) {
         for (l_VYRDlgTab* line : entry.mapped())
             while (line->isMember(&child))
                 line->erase(&child);
-        if (when == Leaving::AtOnce)
-            forgetLines(child);
-        // A child that has meanwhile joined another owner keeps the lines that it has there.
-        else
-            for (const Orientation orientation : {Vertical, Horizontal}) {
-                if (ownsLine(child.getFirstTab(orientation)))
-                    child.setFirstTab(nullptr, orientation);
-                if (ownsLine(child.getSecondTab(orientation)))
-                    child.setSecondTab(nullptr, orientation);
-            }
+        forgetLines(child);
     }
-    if (matrix)
-        matrix->DeleteCell(&child);
 }
 
-bool l_VYRDlgLayoutManager::ownsLine(const l_VYRDlgTab* line) const
+void l_VYRDlgLayoutManager::keepRetired(l_VYRDialog& child, l_VYRDlgTab& line)
 {
-    return line && std::ranges::any_of(directions, [line](const Direction& each) {
-               return std::ranges::any_of(each.lines, [line](const auto& own) { return own.get() == line; });
-           });
+    std::vector<l_VYRDlgTab*>& lines = keep(child).lines;
+    if (std::ranges::find(lines, &line) == lines.end())
+        lines.push_back(&line);
+}
+
+l_VYRDlgLayoutManager::Kept& l_VYRDlgLayoutManager::keep(l_VYRDialog& child)
+{
+    if (Kept* known = kept(child))
+        return *known;
+    return *keptLetters.emplace_back(std::make_unique<Kept>(&child, child));
+}
+
+l_VYRDlgLayoutManager::Kept* l_VYRDlgLayoutManager::kept(const l_VYRDialog& child) const
+{
+    const auto found = std::ranges::find(keptLetters, &child, [](const auto& each) { return each->child; });
+    return found == keptLetters.end() ? nullptr : found->get();
+}
+
+void l_VYRDlgLayoutManager::dropRetired(const Kept& left)
+{
+    for (l_VYRDlgTab* line : left.lines)
+        line->dropRetired(left.child);
+    if (left.dropsCell && matrix)
+        matrix->DeleteCell(left.child);
+}
+
+void l_VYRDlgLayoutManager::keepNewCell(const l_VYRDialog& child)
+{
+    if (Kept* left = kept(child))
+        left->dropsCell = false;
 }
 
 void l_VYRDlgLayoutManager::removeAllLines()
@@ -323,6 +346,8 @@ void l_VYRDlgLayoutManager::removeAllLines()
     for (const auto& [child, lines] : attachments)
         forgetLines(*child);
     attachments.clear();
+    for (const auto& each : keptLetters)
+        each->lines.clear();
     for (Direction& each : directions)
         each.lines.clear();
 }

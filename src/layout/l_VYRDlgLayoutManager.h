@@ -67,9 +67,10 @@ public:
     /// The new child takes the old one's place on its lines.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
     /// Takes a child off every line and out of the grid. Must be called before the child dies or changes father. During
-    /// a layout the child keeps its records, and stays alive, until the outermost layout of this owner ends.
+    /// a layout the child stays alive, and its records and its cell stay, unseen, until the outermost layout of this
+    /// owner ends; a child that comes back meanwhile keeps whatever it is given anew.
     void disconnect(l_VYRDialog* child);
-    /// The same at once, for a child that stays and is attached again straight away.
+    /// The same for a child that stays and is attached again straight away: its cell goes at once.
     void detach(l_VYRDialog* child);
 
     // Grid
@@ -111,6 +112,10 @@ public:
 
     // For the lines
 
+    /// Whether a layout, a first size, a resize or a sash move is placing children.
+    bool isPlacing() const { return placements > 0; }
+    /// A line erased a record of the child during a placement, and drops it when the placement ends.
+    void keepRetired(l_VYRDialog& child, l_VYRDlgTab& line);
     /// Begins a propagation, in which each line and each record may move once.
     void resetMarks() { ++propagation; }
     std::uint64_t currentPropagation() const { return propagation; }
@@ -177,9 +182,12 @@ private:
     };
     struct Kept;
 
-    enum class Leaving { AtOnce, AfterPlacement };
-    void disconnectNow(l_VYRDialog& child, Leaving when);
-    bool ownsLine(const l_VYRDlgTab* line) const;
+    void eraseRecords(l_VYRDialog& child);
+    Kept& keep(l_VYRDialog& child);
+    Kept* kept(const l_VYRDialog& child) const;
+    void dropRetired(const Kept& left);
+    /// For a child that left during a layout, came back and has had its former cell freed already.
+    void keepNewCell(const l_VYRDialog& child);
     l_VYRDlgTab* AddDialog(std::unique_ptr<l_VYRDlgTab> line);
     void traceLines(const Direction& direction) const;
     bool accepts(const l_VYRDialog* child) const;
@@ -222,6 +230,6 @@ private:
     bool laidOut = false;
     bool gridChanged = false;
     int placements = 0;
-    /// While a placement runs: its owner, then the children that left meanwhile.
-    std::vector<std::unique_ptr<Kept>> kept;
+    /// While a placement runs: its owner, then the children that left meanwhile or whose records were erased.
+    std::vector<std::unique_ptr<Kept>> keptLetters;
 };

@@ -120,6 +120,7 @@ void l_VYRDlgLayoutManager::setConstraints(l_VYRDialog* child, const VYRDlgGridC
         detach(child);
     else
         matrix->DeleteCell(child);
+    keepNewCell(*child);
 
     for (int column = constraints.column; column < constraints.column + constraints.columnSpan; ++column) {
         for (int row = constraints.row; row < constraints.row + constraints.rowSpan; ++row) {

@@ -36,9 +36,15 @@ l_VYRDlgTab::~l_VYRDlgTab() = default;
 l_VYRDlgTab::Iterator l_VYRDlgTab::find(const l_VYRDialog* child)
 {
     if (!indexed())
-        return std::ranges::find(records, child, &ComponentInfo::child);
+        return scan(child);
     const auto found = firstRecords->find(child);
     return found == firstRecords->end() ? records.end() : found->second;
+}
+
+l_VYRDlgTab::Iterator l_VYRDlgTab::scan(const l_VYRDialog* child)
+{
+    return std::ranges::find_if(
+        records, [child](const ComponentInfo& record) { return record.child == child && !record.retired; });
 }
 
 int l_VYRDlgTab::isMember(const l_VYRDialog* child)
@@ -54,7 +60,8 @@ void l_VYRDlgTab::addToIndex(Iterator record)
         if (!firstRecords)
             firstRecords = std::make_unique<std::unordered_map<const l_VYRDialog*, Iterator>>();
         for (record = records.begin(); record != records.end(); ++record)
-            firstRecords->try_emplace(record->child, record);
+            if (!record->retired)
+                firstRecords->try_emplace(record->child, record);
     }
 }
 
@@ -63,7 +70,7 @@ void l_VYRDlgTab::reindex(const l_VYRDialog* child)
 {
     if (!indexed() || records.size() == firstRecords->size())
         return;
-    if (const auto first = std::ranges::find(records, child, &ComponentInfo::child); first != records.end())
+    if (const Iterator first = scan(child); first != records.end())
         (*firstRecords)[child] = first;
 }
 
@@ -100,7 +107,12 @@ void l_VYRDlgTab::erase(l_VYRDialog* child, Alignment)
     if (const Iterator record = find(child); record != records.end()) {
         if (firstRecords)
             firstRecords->erase(child);
-        records.erase(record);
+        if (manager->isPlacing()) {
+            record->retired = true;
+            manager->keepRetired(*child, *this);
+        } else {
+            records.erase(record);
+        }
         reindex(child);
     } else {
         traceAbsent(*child);
@@ -129,6 +141,11 @@ void l_VYRDlgTab::replace(l_VYRDialog* newChild, l_VYRDialog* oldChild)
     reindex(newChild);
     reindex(oldChild);
     traceSolver("%s est deccroche de %s\n", oldChild->GetName().CastToCharPtr(), getName());
+}
+
+void l_VYRDlgTab::dropRetired(const l_VYRDialog* child)
+{
+    records.remove_if([child](const ComponentInfo& record) { return record.child == child && record.retired; });
 }
 
 void l_VYRDlgTab::traceRecords(const char* closingRule) const

@@ -39,10 +39,14 @@ public:
     void add(l_VYRDialog* child, Alignment alignment, int offset);
     /// The child goes last when the reference is not on this line.
     void insert(l_VYRDialog* child, l_VYRDialog* reference, Alignment alignment, int offset, InsertionMode mode);
-    /// Removes the child's first record, whatever its alignment.
+    /// Removes the child's first record, whatever its alignment. While the manager places children, which may be
+    /// walking it, the record only leaves every search, and goes once the placement ends: the child may be attached
+    /// anew meanwhile.
     void erase(l_VYRDialog* child, Alignment ignored = Alignment::TopOrLeft);
     /// Changes the record only; the manager's replace also tells the children.
     void replace(l_VYRDialog* newChild, l_VYRDialog* oldChild);
+    /// Removes the records that erase kept for the placement.
+    void dropRetired(const l_VYRDialog* child);
 
     int isMember(const l_VYRDialog* child);
     int getNbComponents() const { return static_cast<int>(records.size()); }
@@ -138,6 +142,8 @@ private:
 
     bool indexed() const { return firstRecords && !firstRecords->empty(); }
     Iterator find(const l_VYRDialog* child);
+    /// The same without the index.
+    Iterator scan(const l_VYRDialog* child);
     void addToIndex(Iterator record);
     void reindex(const l_VYRDialog* child);
     void traceRecords(const char* closingRule) const;

@@ -7,7 +7,13 @@
 #include "VYRDlgTabContainer.h"
 #include "VYRDlgTabPage.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -214,35 +220,103 @@ INSTANTIATE_TEST_SUITE_P(, Splitter,
                          testing::Values(0, VYRDlgSplitterStacked, VYRDlgSplitterResizeFirstPane,
                                          VYRDlgSplitterStacked | VYRDlgSplitterResizeFirstPane));
 
-using PaneMischief = Blocks;
+/// A window that the user makes smaller shrinks the first pane, which hides the field that has the keys, and then lays
+/// out the inner splitter, whose sash Motif's traversal follows: the keys go to the other field while the outer
+/// splitter, and the window's own lines, are still placing their children.
+class PaneMischief : public Blocks {
+protected:
+    /// Its first column and row take the changes of size.
+    VYRDlgDialog& gridWindow()
+    {
+        auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgGridLayout | VYRDlgCloseButtonOnly);
+        window.SetGridColumnResizable(0, 1);
+        window.SetGridRowResizable(0, 1);
+        return window;
+    }
 
-// A window that the user makes smaller shrinks the first pane, which hides the field that has the keys, and then lays
-// out the inner splitter, whose sash Motif's traversal follows: the keys go to the other field, and its client deletes
-// the window while the outer splitter is still placing its panes. The records that the outer lines were walking went
-// back to their pool beneath them.
+    /// Columns holds a tab container, with the field that has the keys, and Rows, with the field that takes them.
+    VYRDlgEditor& splitPanes(VYRDlgDialog& window)
+    {
+        columns = new VYRDlgSplitter(&window, "Columns", VYRDlgSplitterResizeFirstPane);
+        auto* tabs = new VYRDlgTabContainer(columns, "Settings");
+        auto* page = new VYRDlgTabPage(tabs, "Solver", VYRDlgGridLayout);
+        block(*page, 300, 20, {0, 0, 1, 1, topLeft});
+        field = new VYRDlgEditor(page, "Method");
+        field->SetGridConstraints(0, 1, 1, 1, topLeft);
+        for (const char* name : {"Material", "Mesh", "Results", "Loads", "Supports"})
+            new VYRDlgTabPage(tabs, name);
+        auto* rows = new VYRDlgSplitter(columns, "Rows", VYRDlgSplitterStacked);
+        auto* parts = new VYRDlgFrame(rows, "Parts");
+        auto* text = new VYRDlgEditor(parts, "Text", VYRDlgEditorMultiLine);
+        parts->Attach4Sides(text);
+        new VYRDlgFrame(rows, "Log");
+        return *text;
+    }
+
+    /// The first time that the keys move during the shrink, while the window's lines are placing Columns, the
+    /// mischief runs. Answers what the layout printed.
+    std::string shrinkWhileTheKeysMove(VYRDlgDialog& window, VYRDlgEditor& text, const std::function<void()>& mischief)
+    {
+        open(window);
+        user.click(field);
+        bool done = false;
+        on(text, text.GetEditFocusInNotification(), [&] {
+            if (!std::exchange(done, true))
+                mischief();
+        });
+
+        testing::internal::CaptureStdout();
+        user.resizeWindow(&window, -250, -40);
+        rig::settle();
+        EXPECT_TRUE(done);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    void moveAwayAndBack(VYRDialog& child, VYRDlgDialog& window)
+    {
+        EXPECT_EQ(child.Reparent(&newDialog()), 1);
+        EXPECT_EQ(child.Reparent(&window), 1);
+    }
+
+    /// Columns fills the window, but for a row below it where the child lies.
+    void attachBelowColumns(VYRDlgDialog& window, VYRDialog* child)
+    {
+        window.SetVerticalAttachment(0, VYRDlgAttachTopOrLeft, columns, child);
+        window.SetVerticalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
+        window.SetHorizontalAttachment(0, VYRDlgAttachTopOrLeft, columns);
+        window.SetHorizontalAttachment(1, VYRDlgAttachRightOrBottomRelative, columns);
+        window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, child);
+    }
+
+    /// Its attachments in the corner after Columns.
+    static void attachAfterColumns(VYRDlgDialog& window, VYRDialog* child)
+    {
+        window.SetVerticalAttachment(2, VYRDlgAttachTopOrLeft, child);
+        window.SetHorizontalAttachment(2, VYRDlgAttachTopOrLeft, child);
+    }
+
+    /// Right of Columns and below it.
+    void expectInTheCornerAfterColumns(VYRDialog& child)
+    {
+        const Area pane = placeOf(columns);
+        EXPECT_EQ(placeOf(&child), (Area{pane.right(), pane.bottom(), 40, 20}));
+    }
+
+    VYRDlgSplitter* columns = nullptr;
+    VYRDlgEditor* field = nullptr;
+};
+
+// The client deletes the window while the outer splitter is still placing its panes. The records that the outer lines
+// were walking went back to their pool beneath them.
 TEST_F(PaneMischief, AWindowDeletedAsAResizeMovesTheKeysLetsItsSplitterFinish)
 {
-    auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgGridLayout | VYRDlgCloseButtonOnly);
-    window.SetGridColumnResizable(0, 1);
-    window.SetGridRowResizable(0, 1);
-    auto* columns = new VYRDlgSplitter(&window, "Columns", VYRDlgSplitterResizeFirstPane);
+    VYRDlgDialog& window = gridWindow();
+    VYRDlgEditor& text = splitPanes(window);
     columns->SetGridConstraints(0, 0, 1, 1, fill);
-    auto* tabs = new VYRDlgTabContainer(columns, "Settings");
-    auto* page = new VYRDlgTabPage(tabs, "Solver", VYRDlgGridLayout);
-    block(*page, 300, 20, {0, 0, 1, 1, topLeft});
-    auto* field = new VYRDlgEditor(page, "Method");
-    field->SetGridConstraints(0, 1, 1, 1, topLeft);
-    for (const char* name : {"Material", "Mesh", "Results", "Loads", "Supports"})
-        new VYRDlgTabPage(tabs, name);
-    auto* rows = new VYRDlgSplitter(columns, "Rows", VYRDlgSplitterStacked);
-    auto* parts = new VYRDlgFrame(rows, "Parts");
-    auto* text = new VYRDlgEditor(parts, "Text", VYRDlgEditorMultiLine);
-    parts->Attach4Sides(text);
-    new VYRDlgFrame(rows, "Log");
     open(window);
     user.click(field);
     int deletions = 0;
-    on(*text, text->GetEditFocusInNotification(), [&] {
+    on(text, text.GetEditFocusInNotification(), [&] {
         ++deletions;
         delete &window;
     });
@@ -250,6 +324,58 @@ TEST_F(PaneMischief, AWindowDeletedAsAResizeMovesTheKeysLetsItsSplitterFinish)
     user.resizeWindow(&window, -250, -40);
     rig::settle();
     EXPECT_EQ(deletions, 1);
+}
+
+// A child that left while the window's lines were placing Columns kept its records until they were done, and then lost
+// those that it had been given on coming back: it lay nowhere. Meanwhile its former lines still counted as its own.
+TEST_F(PaneMischief, AChildThatLeavesAndComesBackDuringALayoutKeepsItsNewLines)
+{
+    auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgCloseButtonOnly);
+    VYRDlgEditor& text = splitPanes(window);
+    VYRDialog* note = block(window, 40, 20, "Note");
+    attachBelowColumns(window, note);
+
+    const std::string printed = shrinkWhileTheKeysMove(window, text, [&] {
+        moveAwayAndBack(*note, window);
+        attachAfterColumns(window, note);
+    });
+    EXPECT_EQ(window.GetVerticalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
+    EXPECT_EQ(window.GetHorizontalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
+    expectInTheCornerAfterColumns(*note);
+    EXPECT_THAT(printed, Not(HasSubstr("Can't")));
+}
+
+// The same in a grid: the cell that the child was given on coming back went with the one that it had left.
+TEST_F(PaneMischief, AGridChildThatLeavesAndComesBackDuringALayoutKeepsItsNewCell)
+{
+    VYRDlgDialog& window = gridWindow();
+    VYRDlgEditor& text = splitPanes(window);
+    columns->SetGridConstraints(0, 0, 1, 1, fill);
+    VYRDialog* note = block(window, 40, 20, {1, 0, 1, 1, topLeft}, "Note");
+
+    shrinkWhileTheKeysMove(window, text, [&] {
+        moveAwayAndBack(*note, window);
+        note->SetGridConstraints(1, 1, 1, 1, topLeft);
+    });
+    expectInTheCornerAfterColumns(*note);
+}
+
+// Taking Columns off its lines freed the record that the lines were placing.
+TEST_F(PaneMischief, ChildrenAttachedAgainDuringALayoutLetTheLinesFinish)
+{
+    auto& window = *new VYRDlgDialog(&application(), "Splitters", VYRDlgCloseButtonOnly);
+    VYRDlgEditor& text = splitPanes(window);
+    VYRDialog* note = block(window, 40, 20, "Note");
+    attachBelowColumns(window, note);
+
+    shrinkWhileTheKeysMove(window, text, [&] {
+        window.ResetAttachment(columns);
+        window.ResetAttachment(note);
+        attachBelowColumns(window, nullptr);
+        attachAfterColumns(window, note);
+    });
+    EXPECT_EQ(window.GetVerticalTabIndex(note, VYRDlgAttachTopOrLeft), 2);
+    expectInTheCornerAfterColumns(*note);
 }
 
 } // namespace

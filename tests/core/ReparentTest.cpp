@@ -3,6 +3,7 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgLabel.h"
 #include "VYRDlgMotif.h"
+#include "VYRDlgSelectorList.h"
 #include "x11/Widgets.h"
 
 #include <X11/extensions/XTest.h>
@@ -88,6 +89,29 @@ TEST_F(Reparent, AMovedFrameOutlivesItsDialogAndItsTextsStillWork)
     frame->AddResourcePath("Missing", "Path");
     delete frame;
     settle();
+}
+
+// The move alone gives the frame no place among its new brothers. Once it is attached there, the window that it joins
+// lays it out beside them and grows around it, and the window that it left gives up its room.
+TEST_F(Reparent, AFrameAttachedInItsNewWindowLiesBesideItsButtonAndBothWindowsFollow)
+{
+    VYRDlgDialog* target = newDialog("target");
+    auto* resident = new VYRDlgPushButton(target, "Resident");
+    showAside(*target);
+    VYRDlgDialog* source = newDialog("source");
+    new VYRDlgPushButton(source, "Stay");
+    auto* frame = new VYRDlgFrame(source, "frame");
+    new VYRDlgSelectorList(frame, "list");
+    show(*source);
+    const Area button = areaOf(resident);
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    target->SetHorizontalAttachment(0, VYRDlgAttachTopOrLeft, frame);
+    settle();
+    EXPECT_EQ(areaOf(resident), button);
+    EXPECT_EQ(areaOf(frame).x, button.right());
+    EXPECT_TRUE(areaOf(target).contains(areaOf(frame)));
+    EXPECT_LT(areaOf(source).width, areaOf(frame).width);
 }
 
 TEST_F(Reparent, RefusesWhatCannotWorkAndThenChangesNothing)

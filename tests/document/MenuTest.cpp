@@ -13,7 +13,19 @@
 
 using namespace rig;
 
+extern "C" XmFocusData _XmGetFocusData(Widget widget);
+
 namespace {
+
+/// The beginning of Motif's record of the widget that has a shell's keys, which is in no installed header.
+struct FocusRecord {
+    Widget activeTabGroup, focusItem;
+};
+
+FocusRecord& focusRecordOf(Widget shell)
+{
+    return *reinterpret_cast<FocusRecord*>(_XmGetFocusData(shell));
+}
 
 class Menu : public DocumentTest {
 protected:
@@ -706,6 +718,52 @@ TEST_F(Menu, TornOffOpenInItsMenuForgetsADeletedEntryThatHadItsKeys)
         ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
         user.click(zoomOut);
         EXPECT_EQ(chosen, close == Close::Choice ? 2 : 1);
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}
+
+/// A torn-off pane lives in two shells, its menu's and its torn-off window's, and each keeps a record of the entry with
+/// the keys. Motif traverses from the entry that the record names as the pane comes into that shell: the cascade's
+/// select does as the menu opens, a click does in the torn-off window. An entry deleted while the pane was in the other
+/// shell was forgotten only by the shell that it was in, and the traversal read it after its death.
+TEST_F(Menu, TornOffForgetsADeletedEntryInBothItsShells)
+{
+    enum class Named { InTheMenuOpenedByTheWheel, InTheMenuOpenedByAClick, InTheMenuOpenedByItsMnemonic, InTheWindow };
+    for (const Named named : {Named::InTheMenuOpenedByTheWheel, Named::InTheMenuOpenedByAClick,
+                              Named::InTheMenuOpenedByItsMnemonic, Named::InTheWindow}) {
+        SCOPED_TRACE(static_cast<int>(named));
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        menu->SetMnemonic('v');
+        auto* zoomIn = &entry(*menu, "Zoom in");
+        auto& zoomOut = entry(*menu, "Zoom out");
+        int chosen = 0;
+        on(zoomOut, zoomOut.GetMenuIActivateNotification(), [&] { ++chosen; });
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const Widget tornOff = shellOf(paneOf(*menu)), menuShell = RC_ParentShell(paneOf(*menu));
+        ASSERT_TRUE(XmIsMenuShell(menuShell));
+        if (named == Named::InTheWindow)
+            user.click(cascadeOf(*menu));
+        // Not real input: the shell that the pane is not in names one of its entries, the state to which the soak's
+        // crash under a cascade's select points.
+        focusRecordOf(named == Named::InTheWindow ? tornOff : menuShell).focusItem = Thing(*zoomIn).widget;
+        delete zoomIn;
+        settle();
+
+        if (named == Named::InTheMenuOpenedByTheWheel)
+            user.wheel(cascadeOf(*menu), 1);
+        else if (named == Named::InTheMenuOpenedByAClick)
+            user.click(cascadeOf(*menu));
+        else if (named == Named::InTheMenuOpenedByItsMnemonic) {
+            user.activate(document());
+            user.key("Alt+v");
+        } else
+            user.key("Escape");
+        user.click(zoomOut);
+        EXPECT_EQ(chosen, 1);
+        EXPECT_EQ(shellOf(paneOf(*menu)), tornOff);
         delete std::exchange(window, nullptr);
         settle();
     }

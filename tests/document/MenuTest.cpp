@@ -343,6 +343,30 @@ TEST_F(Menu, TornOffGoingInItsMenuLeavesTheBarNothingToDismiss)
     }
 }
 
+/// The window manager takes a torn-off window off the screen with the window that it belongs to, and left it off when
+/// that window came back, while Motif went on counting the pane as torn off: it closed into a window that no one could
+/// see, and grabs for it failed.
+TEST_F(Menu, TornOffComesBackWithItsWindow)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    auto& item = entry(*menu, "Zoom out");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    const Widget tornOff = shellOf(paneOf(*menu));
+    ASSERT_TRUE(isShown(tornOff));
+
+    document().SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_FALSE(isShown(tornOff));
+    document().SetVisibility(VYRDlgShow);
+    settle();
+    EXPECT_TRUE(isShown(tornOff));
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+    EXPECT_EQ(shellOf(paneOf(*menu)), tornOff);
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

@@ -348,23 +348,28 @@ TEST_F(Menu, TornOffGoingInItsMenuLeavesTheBarNothingToDismiss)
 /// see, and grabs for it failed.
 TEST_F(Menu, TornOffComesBackWithItsWindow)
 {
-    auto* menu = &submenu("View", VYRDlgTearOffMenu);
-    auto& item = entry(*menu, "Zoom out");
-    show(document());
-    user.click(cascadeOf(*menu));
-    user.click(XmGetTearOffControl(paneOf(*menu)));
-    const Widget tornOff = shellOf(paneOf(*menu));
-    ASSERT_TRUE(isShown(tornOff));
+    add<VYRDlgPushButton>(0, "The contents of the dialog");
+    dialog().SetRectPosition(700, 100);
+    for (VYRDlgWindow* owner : std::initializer_list<VYRDlgWindow*>{&document(), &dialog()}) {
+        SCOPED_TRACE(owner->GetName().str());
+        auto& menu = entry<VYRDlgSubMenu>(entry<VYRDlgBarMenu>(*owner, "bar"), "View", VYRDlgTearOffMenu);
+        auto& item = entry(menu, "Zoom out");
+        show(*owner);
+        user.click(cascadeOf(menu));
+        user.click(XmGetTearOffControl(paneOf(menu)));
+        const Widget tornOff = shellOf(paneOf(menu));
+        ASSERT_TRUE(isShown(tornOff));
 
-    document().SetVisibility(VYRDlgHide);
-    settle();
-    EXPECT_FALSE(isShown(tornOff));
-    document().SetVisibility(VYRDlgShow);
-    settle();
-    EXPECT_TRUE(isShown(tornOff));
-    user.click(item);
-    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
-    EXPECT_EQ(shellOf(paneOf(*menu)), tornOff);
+        owner->SetVisibility(VYRDlgHide);
+        settle();
+        EXPECT_FALSE(isShown(tornOff));
+        owner->SetVisibility(VYRDlgShow);
+        settle();
+        EXPECT_TRUE(isShown(tornOff));
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+        EXPECT_EQ(shellOf(paneOf(menu)), tornOff);
+    }
 }
 
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.

@@ -86,6 +86,7 @@ void l_VYRDlgMenu::TearOffActivated()
     tearOffShell = x11::shellOf(widget);
     tornOffFrom = reinterpret_cast<XmRowColumnWidget>(widget)->row_column.tear_off_lastSelectToplevel;
     x11::set(tearOffShell, XmNtitle, "");
+    comeBackWithOwner();
     if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
     else if (!GetWindowFather())
@@ -100,8 +101,23 @@ void l_VYRDlgMenu::refreshTearOffControl()
 
 void l_VYRDlgMenu::TearOffDeactivated()
 {
+    bindings.remove(std::exchange(ownerShown, 0));
     if (const Widget shell = std::exchange(tearOffShell, {}))
         XtSetKeyboardFocus(shell, nullptr);
+}
+
+void l_VYRDlgMenu::comeBackWithOwner()
+{
+    bindings.remove(std::exchange(ownerShown, 0));
+    const Widget owner = tornOffFrom ? x11::shellOf(tornOffFrom) : nullptr;
+    if (!owner)
+        return;
+    ownerShown = bindings.onEvent(owner, StructureNotifyMask, [this](XEvent* event) {
+        const Widget shell = tearOffShell;
+        if (event->type == MapNotify && shell && widget && XtIsRealized(shell) && XtParent(widget) == shell &&
+            reinterpret_cast<ShellWidget>(shell)->shell.popped_up)
+            XMapWindow(XtDisplay(shell), XtWindow(shell));
+    });
 }
 
 /// As the window manager would: Motif can put a pane back into its own shell only while an event is being dispatched,

@@ -42,6 +42,9 @@ protected:
     /// keyboard focus of the menu, and Motif's traversal from it dies on a null widget when the torn-off window has no
     /// entry to give the focus to, as when every entry is disabled. There the control is insensitive, so Xt drops them.
     void refreshTearOffControl();
+    /// The window manager takes a torn-off window off the screen with the window that it belongs to, and leaves it
+    /// off when that window comes back, while Motif goes on counting the pane as torn off. It shows again with it.
+    void comeBackWithOwner();
     /// A torn-off pane that shows in its open menu, as during the click on one of its entries, is dismissed once Motif
     /// has torn it off again.
     void dismissTearOff();
@@ -63,6 +66,7 @@ private:
     bool dismissWhenTornOff = false;
     /// Puts back a pane that was torn off while the menu had no window, once Motif is done tearing it off.
     x11::Timer putBack;
+    x11::Bindings::Id ownerShown = 0;
 };
 
 /// Whether a child of a menu can be chosen: a submenu, or an item other than a separator.

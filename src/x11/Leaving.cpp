@@ -12,6 +12,7 @@
 #include <Xm/RowColumnP.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 /// The beginning of Motif's record of a shell's focus, which is in no installed header.
@@ -85,6 +86,27 @@ struct DoomedFocus {
     Widget item;
 };
 
+/// Whether a shell that Motif names is one of the pop-ups above a widget, found without reading the shell.
+bool isPopupAbove(Widget widget, Widget shell)
+{
+    for (Widget above = widget; above; above = XtParent(above))
+        if (XtIsWidget(above) && std::ranges::count(std::span(above->core.popup_list, above->core.num_popups), shell))
+            return true;
+    return false;
+}
+
+/// A torn-off pane lives in two shells, its menu's and its torn-off window's, and Motif moves it between them. Each
+/// keeps its own record of the entry with the keys, and traverses from that entry as the pane comes back: the shell
+/// that the pane is not in may name an entry that leaves.
+std::vector<Widget> otherShellsOfTornOffPanes(Widget leaving)
+{
+    std::vector<Widget> shells;
+    for (Widget above = leaving; above && !XtIsShell(above); above = XtParent(above))
+        if (XmIsRowColumn(above) && RC_TornOff(above) && isPopupAbove(above, RC_ParentShell(above)))
+            shells.push_back(RC_ParentShell(above));
+    return shells;
+}
+
 std::vector<DoomedFocus> focusRecordsInto(Widget leaving)
 {
     std::vector<DoomedFocus> doomed;
@@ -95,6 +117,8 @@ std::vector<DoomedFocus> focusRecordsInto(Widget leaving)
             doomed.push_back({shell, focus, focus->focusItem});
     };
     note(shellOf(XtParent(leaving)));
+    for (const Widget shell : otherShellsOfTornOffPanes(leaving))
+        note(shell);
     std::erase_if(shellsLeft(), [](const WidgetRef& shell) { return !isLive(shell); });
     for (const WidgetRef& shell : shellsLeft())
         note(shell);

@@ -13,7 +13,19 @@
 
 using namespace rig;
 
+extern "C" XmFocusData _XmGetFocusData(Widget widget);
+
 namespace {
+
+/// The beginning of Motif's record of the widget that has a shell's keys, which is in no installed header.
+struct FocusRecord {
+    Widget activeTabGroup, focusItem;
+};
+
+FocusRecord& focusRecordOf(Widget shell)
+{
+    return *reinterpret_cast<FocusRecord*>(_XmGetFocusData(shell));
+}
 
 class Menu : public DocumentTest {
 protected:
@@ -328,6 +340,35 @@ TEST_F(Menu, TornOffGoingInItsMenuLeavesTheBarNothingToDismiss)
         delete std::exchange(window, nullptr);
         settle();
         EXPECT_FALSE(shell) << menuFirst;
+    }
+}
+
+/// The window manager takes a torn-off window off the screen with the window that it belongs to, and left it off when
+/// that window came back, while Motif went on counting the pane as torn off: it closed into a window that no one could
+/// see, and grabs for it failed.
+TEST_F(Menu, TornOffComesBackWithItsWindow)
+{
+    add<VYRDlgPushButton>(0, "The contents of the dialog");
+    dialog().SetRectPosition(700, 100);
+    for (VYRDlgWindow* owner : std::initializer_list<VYRDlgWindow*>{&document(), &dialog()}) {
+        SCOPED_TRACE(owner->GetName().str());
+        auto& menu = entry<VYRDlgSubMenu>(entry<VYRDlgBarMenu>(*owner, "bar"), "View", VYRDlgTearOffMenu);
+        auto& item = entry(menu, "Zoom out");
+        show(*owner);
+        user.click(cascadeOf(menu));
+        user.click(XmGetTearOffControl(paneOf(menu)));
+        const Widget tornOff = shellOf(paneOf(menu));
+        ASSERT_TRUE(isShown(tornOff));
+
+        owner->SetVisibility(VYRDlgHide);
+        settle();
+        EXPECT_FALSE(isShown(tornOff));
+        owner->SetVisibility(VYRDlgShow);
+        settle();
+        EXPECT_TRUE(isShown(tornOff));
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+        EXPECT_EQ(shellOf(paneOf(menu)), tornOff);
     }
 }
 
@@ -706,6 +747,52 @@ TEST_F(Menu, TornOffOpenInItsMenuForgetsADeletedEntryThatHadItsKeys)
         ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
         user.click(zoomOut);
         EXPECT_EQ(chosen, close == Close::Choice ? 2 : 1);
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}
+
+/// A torn-off pane lives in two shells, its menu's and its torn-off window's, and each keeps a record of the entry with
+/// the keys. Motif traverses from the entry that the record names as the pane comes into that shell: the cascade's
+/// select does as the menu opens, a click does in the torn-off window. An entry deleted while the pane was in the other
+/// shell was forgotten only by the shell that it was in, and the traversal read it after its death.
+TEST_F(Menu, TornOffForgetsADeletedEntryInBothItsShells)
+{
+    enum class Named { InTheMenuOpenedByTheWheel, InTheMenuOpenedByAClick, InTheMenuOpenedByItsMnemonic, InTheWindow };
+    for (const Named named : {Named::InTheMenuOpenedByTheWheel, Named::InTheMenuOpenedByAClick,
+                              Named::InTheMenuOpenedByItsMnemonic, Named::InTheWindow}) {
+        SCOPED_TRACE(static_cast<int>(named));
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        menu->SetMnemonic('v');
+        auto* zoomIn = &entry(*menu, "Zoom in");
+        auto& zoomOut = entry(*menu, "Zoom out");
+        int chosen = 0;
+        on(zoomOut, zoomOut.GetMenuIActivateNotification(), [&] { ++chosen; });
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const Widget tornOff = shellOf(paneOf(*menu)), menuShell = RC_ParentShell(paneOf(*menu));
+        ASSERT_TRUE(XmIsMenuShell(menuShell));
+        if (named == Named::InTheWindow)
+            user.click(cascadeOf(*menu));
+        // Not real input: the shell that the pane is not in names one of its entries, the state to which the soak's
+        // crash under a cascade's select points.
+        focusRecordOf(named == Named::InTheWindow ? tornOff : menuShell).focusItem = Thing(*zoomIn).widget;
+        delete zoomIn;
+        settle();
+
+        if (named == Named::InTheMenuOpenedByTheWheel)
+            user.wheel(cascadeOf(*menu), 1);
+        else if (named == Named::InTheMenuOpenedByAClick)
+            user.click(cascadeOf(*menu));
+        else if (named == Named::InTheMenuOpenedByItsMnemonic) {
+            user.activate(document());
+            user.key("Alt+v");
+        } else
+            user.key("Escape");
+        user.click(zoomOut);
+        EXPECT_EQ(chosen, 1);
+        EXPECT_EQ(shellOf(paneOf(*menu)), tornOff);
         delete std::exchange(window, nullptr);
         settle();
     }

@@ -4,6 +4,10 @@
 #include <VYRDlgContextualMenu.h>
 #include <VYRDlgMultiList.h>
 #include <VYRDlgPushItem.h>
+#include <VYRDlgServices.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace gallery {
 namespace {
@@ -19,15 +23,29 @@ void answerRequests(VYRDlgDialog& child, Workbench& bench)
     on(child, child.GetMDICloseNotification(), [&] { child.SetVisibility(VYRDlgHide); });
 }
 
-VYRDlgDialog& addView(Workbench& bench, const char* name, int x, int y, int height, int width)
+VYRDlgDialog& addView(Workbench& bench, const char* name)
 {
     auto& child = *new VYRDlgDialog(&bench, name, VYRDlgMDIChild | VYRDlgGridLayout);
     child.SetGridRowResizable(0, 1);
     child.SetGridColumnResizable(0, 1);
-    child.SetRectDimensions(x, y, height, width);
     answerRequests(child, bench);
     child.SetVisibility(VYRDlgShow);
     return child;
+}
+
+// The views are drawn for this much room: the elevation across the top, the moment and the stations below it.
+constexpr int gap = 4, elevationWidth = 804, elevationHeight = 270, lowerHeight = 280;
+
+/// Where the views go in a work area of that size. They keep their own sizes where there is room, and shrink to the
+/// area where there is not: a screen that shows a wider font makes the docked panels wider and the area narrower.
+void placeViews(VYRDlgDialog& elevation, VYRDlgDialog& moment, VYRDlgDialog& stations, int height, int width)
+{
+    const int across = std::clamp(width - 2 * gap, 2 * gap, elevationWidth);
+    const int room = std::max(height - 3 * gap, 2 * gap), top = std::min(elevationHeight, room / 2);
+    const int lower = std::min(lowerHeight, room - top), half = (across - gap) / 2;
+    elevation.SetRectDimensions(gap, gap, top, across);
+    moment.SetRectDimensions(gap, 2 * gap + top, lower, half);
+    stations.SetRectDimensions(2 * gap + half, 2 * gap + top, lower, across - gap - half);
 }
 
 void addTrolleyMenu(VYRDlgDialog& view, Workbench& bench)
@@ -66,13 +84,25 @@ void addStations(VYRDlgDialog& view, Workbench& bench)
 
 std::vector<VYRWeak<VYRDlgDialog>> addViews(Workbench& bench)
 {
-    auto& moment = addView(bench, "Bending moment", 4, 278, 280, 400);
+    auto& moment = addView(bench, "Bending moment");
     addDrawing(moment, bench, Subject::BendingMoment).SetLongHelp("The moment, drawn on the side that is in tension.");
-    auto& stations = addView(bench, "Stations", 408, 278, 280, 400);
+    auto& stations = addView(bench, "Stations");
     addStations(stations, bench);
-    auto& elevation = addView(bench, "Elevation", 4, 4, 270, 804);
+    auto& elevation = addView(bench, "Elevation");
     addDrawing(elevation, bench, Subject::Elevation).SetLongHelp("Blue is free of stress; red has reached the limit.");
     addTrolleyMenu(elevation, bench);
+    placeViews(elevation, moment, stations, elevationHeight + lowerHeight + 3 * gap, elevationWidth + 2 * gap);
+    // The work area has its size only once the window is shown, so the views are fitted to it when the window first
+    // reports it. After that they stay where the user puts them.
+    const auto fit = [&, fitted = std::make_shared<bool>(false)] {
+        int height = 0, width = 0;
+        VYRDlgGetWorkAreaDimensions(height, width);
+        if (!*fitted && height > 0 && width > 0)
+            placeViews(elevation, moment, stations, height, width);
+        *fitted = *fitted || (height > 0 && width > 0);
+    };
+    for (VYRNotification* shown : {bench.GetVisibilityNotification(), bench.GetWindSizeNotification()})
+        on(bench, shown, {&elevation, &moment, &stations}, fit);
     return {&elevation, &moment, &stations};
 }
 

@@ -75,6 +75,13 @@ TEST_P(GalleryOn, ShowsEveryWindowAndEnds)
     };
     expectPainted(bench());
     screenshot(GetParam().name);
+    // A view that runs past the MDI area loses its right or lower edge, and with it its buttons or scroll bars. The
+    // area is narrower on a screen that shows a wider font.
+    for (const char* view : {"Elevation", "Bending moment", "Stations"}) {
+        const Widget frame = XtParent(Thing(at(view)).widget);
+        EXPECT_TRUE(areaOf(XtParent(frame)).contains(areaOf(frame)))
+            << view << " at " << areaOf(frame) << " in " << areaOf(XtParent(frame));
+    }
     for (const gallery::Topic* topic : gallery::Topic::all()) {
         choose("Topics", topic->title);
         expectPainted(at(topic->title));

@@ -184,6 +184,7 @@ private:
     void shellMapped();
     void measureDecoration();
     void settleAt(DPOS target);
+    bool awaitsMap() const;
     bool takeOwnUnmap();
     void shellUnmapped(bool own);
     void shellConfigured(const XConfigureEvent& event);

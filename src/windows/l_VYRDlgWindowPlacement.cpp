@@ -237,7 +237,7 @@ void l_VYRDlgWindow::MoveWindow(Widget source, XEvent* event)
         return;
     if (!XtIsShell(source))
         frameChanged(source, *event);
-    else if (event->type == MapNotify && (shellState == ShellState::AwaitingMap || shellState == ShellState::Unmapped))
+    else if (event->type == MapNotify && awaitsMap())
         shellMapped();
     else if (event->type == UnmapNotify && shellState == ShellState::Mapped)
         shellUnmapped(ownUnmap);
@@ -288,6 +288,13 @@ void l_VYRDlgWindow::settleAt(DPOS target)
     rect.y = target.y;
     if (x11::rootPositionOf(shell()) != target)
         moveShell(target);
+}
+
+// A map that an unmap of the program's own has still to follow belongs to a show that a later hide has undone. The
+// window manager may have taken the window out of its frame and destroyed the frame by now, so it is not measured.
+bool l_VYRDlgWindow::awaitsMap() const
+{
+    return ownUnmapsToCome == 0 && (shellState == ShellState::AwaitingMap || shellState == ShellState::Unmapped);
 }
 
 bool l_VYRDlgWindow::takeOwnUnmap()

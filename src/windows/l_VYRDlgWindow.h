@@ -160,7 +160,8 @@ protected:
     bool resizeGuard = false;
 
 private:
-    enum class ShellState { Down, AwaitingMap, Mapped };
+    /// Unmapped: taken off the screen by the window manager while popped up.
+    enum class ShellState { Down, AwaitingMap, Mapped, Unmapped };
 
     void updateDisplayedList();
     void applyWindowVisibility();
@@ -183,7 +184,9 @@ private:
     void shellMapped();
     void measureDecoration();
     void settleAt(DPOS target);
-    void shellUnmapped();
+    bool awaitsMap() const;
+    bool takeOwnUnmap();
+    void shellUnmapped(bool own);
     void shellConfigured(const XConfigureEvent& event);
     /// For the frame of an MDI child, which has no window manager.
     void frameChanged(Widget frame, const XEvent& event);
@@ -209,6 +212,8 @@ private:
     DRECT savedRect;
 
     ShellState shellState = ShellState::Down;
+    /// The unmaps that the shell's pop-downs have asked for and that have not come yet.
+    int ownUnmapsToCome = 0;
     /// Where the shell has to be once it is mapped: only then is the size of its frame known.
     std::optional<DPOS> wantedPosition;
     std::optional<DPOS> measuredFrameOffset;

@@ -204,6 +204,7 @@ void l_VYRDlgWindow::InstallMoveWindowHandler(Widget target)
     bindings.onEvent(watched, StructureNotifyMask, this, &l_VYRDlgWindow::MoveWindow);
 
     shellState = ShellState::Down;
+    ownUnmapsToCome = 0;
     if (XtIsShell(watched)) {
         bindings.onCallback(watched, XmNpopupCallback, this, &l_VYRDlgWindow::shellPoppedUp);
         bindings.onCallback(watched, XmNpopdownCallback, this, &l_VYRDlgWindow::shellPoppedDown);
@@ -217,23 +218,29 @@ void l_VYRDlgWindow::shellPoppedUp()
         moveShell(*wantedPosition);
 }
 
+// A pop-down unmaps the shell once, however late: a shell whose map the window manager has not carried out yet is
+// mapped by it first and then unmapped. One that the window manager has taken off the screen stays so.
 void l_VYRDlgWindow::shellPoppedDown()
 {
     if (shellState == ShellState::Mapped)
         wantedPosition = DPOS{rect.x, rect.y};
+    if (shellState == ShellState::Mapped || shellState == ShellState::AwaitingMap)
+        ++ownUnmapsToCome;
     shellState = ShellState::Down;
 }
 
 void l_VYRDlgWindow::MoveWindow(Widget source, XEvent* event)
 {
+    // Counted while hidden too, since the unmap of a hide comes after it.
+    const bool ownUnmap = event->type == UnmapNotify && XtIsShell(source) && takeOwnUnmap();
     if (!built || GetVisibility() == VYRDlgHide)
         return;
     if (!XtIsShell(source))
         frameChanged(source, *event);
-    else if (event->type == MapNotify && shellState == ShellState::AwaitingMap)
+    else if (event->type == MapNotify && awaitsMap())
         shellMapped();
     else if (event->type == UnmapNotify && shellState == ShellState::Mapped)
-        shellUnmapped();
+        shellUnmapped(ownUnmap);
     else if (event->type == ConfigureNotify && shellState == ShellState::Mapped)
         shellConfigured(event->xconfigure);
 }
@@ -283,9 +290,31 @@ void l_VYRDlgWindow::settleAt(DPOS target)
         moveShell(target);
 }
 
-void l_VYRDlgWindow::shellUnmapped()
+// A map that an unmap of the program's own has still to follow belongs to a show that a later hide has undone. The
+// window manager may have taken the window out of its frame and destroyed the frame by now, so it is not measured.
+bool l_VYRDlgWindow::awaitsMap() const
 {
-    shellState = ShellState::AwaitingMap;
+    return ownUnmapsToCome == 0 && (shellState == ShellState::AwaitingMap || shellState == ShellState::Unmapped);
+}
+
+bool l_VYRDlgWindow::takeOwnUnmap()
+{
+    if (ownUnmapsToCome == 0)
+        return false;
+    --ownUnmapsToCome;
+    return true;
+}
+
+// A show, hide and show that come before the program reads the events of the first, or before the window manager
+// carries them out, end in a map, the unmap of the hide and a map, which the shell sees while it is shown again. No
+// user minimised it: only an unmap that the program did not ask for is a minimise.
+void l_VYRDlgWindow::shellUnmapped(bool own)
+{
+    if (own) {
+        shellState = ShellState::AwaitingMap;
+        return;
+    }
+    shellState = ShellState::Unmapped;
     reportMinimized();
 }
 
@@ -304,8 +333,7 @@ void l_VYRDlgWindow::shellConfigured(const XConfigureEvent& event)
 
 void l_VYRDlgWindow::frameChanged(Widget frame, const XEvent& event)
 {
-    if (event.type == UnmapNotify)
-        reportMinimized();
+    // Only the program's own hide unmaps a frame; the document minimises a child by unmapping its contents.
     if (event.type != MapNotify && event.type != ConfigureNotify)
         return;
     if (minimized && !reportRestored())

@@ -288,6 +288,34 @@ TEST_F(DialogGeometry, MaximisesAndCoversTheScreenAndComesBack)
     EXPECT_EQ(sentBy(box), Names{});
 }
 
+// A replay, or a long callback that updates the display, shows, hides and shows a window before the program reads
+// the events of the first show: it then sees a map, the unmap of its own hide, and a map. No user minimised anything.
+// Without a window manager the events come in that order every time.
+TEST_F(DialogGeometry, IsMinimisedOnlyWhenAnotherProgramUnmapsIt)
+{
+    desktopOptions.windowManager = false;
+    EXPECT_SUCCEEDS(inNewProcess([&] {
+        VYRDlgDialog& box = makeDialog();
+        for (const unsigned long visibility : {VYRDlgShow, VYRDlgHide, VYRDlgShow}) {
+            box.SetVisibility(visibility);
+            application().UpdateDisplay();
+        }
+        settle();
+        EXPECT_TRUE(isShown(box));
+        EXPECT_FALSE(box.IsMinimized());
+        EXPECT_EQ(sentBy(box), Names{});
+
+        // As a window manager does when it iconifies the window.
+        XUnmapWindow(observer(), XtWindow(shellOf(box)));
+        settle();
+        EXPECT_TRUE(box.IsMinimized());
+        XMapWindow(observer(), XtWindow(shellOf(box)));
+        settle();
+        EXPECT_FALSE(box.IsMinimized());
+        EXPECT_EQ(sentBy(box), (Names{"WindMinimize", "WindRestore"}));
+    }));
+}
+
 TEST_F(DialogGeometry, ANameCanSilenceTheMoveNotification)
 {
     VYRDlgDialog& box = showDialog(0, "box_DontSendNotif");

@@ -429,3 +429,17 @@ TEST_F(MDI, TheBackgroundPictureCanBeSwitchedOff)
 }
 
 } // namespace
+
+// The document hides a child by unmapping its frame, and minimises it by unmapping only its contents.
+TEST_F(MDI, AChildHiddenAndShownAgainInOneCallbackIsNotMinimised)
+{
+    auto& child = open("Child");
+    for (const unsigned long visibility : {VYRDlgHide, VYRDlgShow, VYRDlgHide, VYRDlgShow}) {
+        child.SetVisibility(visibility);
+        application().UpdateDisplay();
+    }
+    settle();
+    EXPECT_TRUE(isShown(child));
+    EXPECT_FALSE(child.IsMinimized());
+    EXPECT_EQ(sentBy(child), Names{});
+}

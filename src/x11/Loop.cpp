@@ -100,15 +100,12 @@ Widget motifKeyHolder(Widget widget, const XEvent& event)
     return xtNamesNone || takesKeysForGadgets(widget, holder) ? holder : nullptr;
 }
 
-/// The way that an arrow key moves the keys of a menu, or none for another key or event.
-std::optional<XmTraversalDirection> menuArrow(const XEvent& event)
+/// The way that an arrow key moves the keys of a menu, or none for another key.
+std::optional<XmTraversalDirection> menuArrow(Widget widget, const XKeyEvent& key)
 {
-    if (event.type != KeyPress)
-        return std::nullopt;
     Modifiers examined = 0;
     KeySym symbol = NoSymbol;
-    XtTranslateKeycode(event.xkey.display, static_cast<KeyCode>(event.xkey.keycode), event.xkey.state, &examined,
-                       &symbol);
+    XtTranslateKeycode(XtDisplay(widget), static_cast<KeyCode>(key.keycode), key.state, &examined, &symbol);
     constexpr std::pair<KeySym, XmTraversalDirection> arrows[] = {{osfXK_Up, XmTRAVERSE_UP},
                                                                   {osfXK_Down, XmTRAVERSE_DOWN},
                                                                   {osfXK_Left, XmTRAVERSE_LEFT},
@@ -125,14 +122,14 @@ std::optional<XmTraversalDirection> menuArrow(const XEvent& event)
 /// of the menu can, it finds none and reads through a null widget. Such an arrow would move nothing anyway.
 bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
 {
-    const auto direction = menuArrow(event);
-    if (!direction || !isLive(widget) || XtIsShell(widget))
+    if (event.type != KeyPress || !isLive(widget) || widget->core.being_destroyed || XtIsShell(widget))
         return false;
     const Widget menu = XmIsRowColumn(widget) ? widget : XtParent(widget);
     if (!XmIsRowColumn(menu) || (RC_Type(menu) != XmMENU_PULLDOWN && RC_Type(menu) != XmMENU_POPUP))
         return false;
+    const auto direction = menuArrow(widget, event.xkey);
     // Motif moves nothing while the pointer drags through the menu, nor from a menu that names no active entry.
-    if (_XmGetInDragMode(widget))
+    if (!direction || _XmGetInDragMode(widget))
         return false;
     if (XmIsRowColumn(widget) && !reinterpret_cast<XmManagerWidget>(widget)->manager.active_child)
         return false;

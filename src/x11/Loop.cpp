@@ -1,14 +1,17 @@
 #include "x11/Loop.h"
 #include "x11/Focus.h"
 #include "x11/Passed.h"
+#include "x11/Private.h"
 #include "x11/Widgets.h"
 
 #include <X11/IntrinsicP.h>
 #include <X11/StringDefs.h>
 #include <Xm/ManagerP.h>
 #include <Xm/RowColumnP.h>
+#include <Xm/VirtKeys.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace x11 {
@@ -97,6 +100,42 @@ Widget motifKeyHolder(Widget widget, const XEvent& event)
     return xtNamesNone || takesKeysForGadgets(widget, holder) ? holder : nullptr;
 }
 
+/// The way that an arrow key moves the keys of a menu, or none for another key.
+std::optional<XmTraversalDirection> menuArrow(Widget widget, const XKeyEvent& key)
+{
+    Modifiers examined = 0;
+    KeySym symbol = NoSymbol;
+    XtTranslateKeycode(XtDisplay(widget), static_cast<KeyCode>(key.keycode), key.state, &examined, &symbol);
+    constexpr std::pair<KeySym, XmTraversalDirection> arrows[] = {{osfXK_Up, XmTRAVERSE_UP},
+                                                                  {osfXK_Down, XmTRAVERSE_DOWN},
+                                                                  {osfXK_Left, XmTRAVERSE_LEFT},
+                                                                  {osfXK_Right, XmTRAVERSE_RIGHT}};
+    for (const auto& [arrow, direction] : arrows)
+        if (symbol == arrow)
+            return direction;
+    return std::nullopt;
+}
+
+/// Whether an arrow key that comes to an entry of a menu, or to the menu itself, has nowhere to go. Motif moves the
+/// keys from the widget that the arrow comes to, to the entry that its traversal finds, and uses that entry without
+/// looking: when the widget can no longer take the keys (withdrawn while it still held the menu's focus) and no entry
+/// of the menu can, it finds none and reads through a null widget. Such an arrow would move nothing anyway.
+bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
+{
+    if (event.type != KeyPress || !isLive(widget) || widget->core.being_destroyed || XtIsShell(widget))
+        return false;
+    const Widget menu = XmIsRowColumn(widget) ? widget : XtParent(widget);
+    if (!XmIsRowColumn(menu) || (RC_Type(menu) != XmMENU_PULLDOWN && RC_Type(menu) != XmMENU_POPUP))
+        return false;
+    const auto direction = menuArrow(widget, event.xkey);
+    // Motif moves nothing while the pointer drags through the menu, nor from a menu that names no active entry.
+    if (!direction || _XmGetInDragMode(widget))
+        return false;
+    if (XmIsRowColumn(widget) && !reinterpret_cast<XmManagerWidget>(widget)->manager.active_child)
+        return false;
+    return _XmNavigate(widget, *direction) == nullptr;
+}
+
 } // namespace
 
 void setContext(XtAppContext context)
@@ -177,8 +216,9 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 
 // Xt binds no actions for a widget that it is destroying. Realized, or given other translations, in that time, and
 // left alive and on the screen, the widget would take the next event that matches and have Xt call its actions through
-// a null table. Such a widget is on its way out, and whatever reaches it is dropped. Xt hands every event to its widget
-// here, after its grabs and the keyboard focus have had their say, in every loop.
+// a null table. Such a widget is on its way out, and whatever reaches it is dropped. An arrow that Motif's traversal of
+// a menu could take nowhere is dropped too. Xt hands every event to its widget here, after its grabs and the keyboard
+// focus have had their say, in every loop.
 //
 // A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
 // of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
@@ -188,6 +228,8 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
     using Dispatch = Boolean(Widget, XEvent*);
     static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEventToWidget", "libXt.so.6");
     if (widget && widget->core.being_destroyed && x11::hasUnboundTree(widget))
+        return False;
+    if (x11::isDeadEndMenuArrow(widget, *event))
         return False;
     if (const x11::WidgetRef holder{x11::motifKeyHolder(widget, *event)}) {
         // Xt tells the holder that it has the keys, and that runs the program's focus callbacks.

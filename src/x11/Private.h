@@ -17,6 +17,8 @@ void _XmBulletinBoardSetDynDefaultButton(Widget board, Widget button);
 void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
 void _XmRestoreTearOffToToplevelShell(Widget pane, XEvent* event);
 struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
+Boolean _XmGetInDragMode(Widget widget);
+Widget _XmNavigate(Widget widget, XmTraversalDirection direction);
 void _XmNavigDestroy(Widget widget);
 void _XmRCGetTopManager(Widget menu, Widget* topManager);
 void _XmRC_DoProcessMenuTree(Widget widget, int mode);

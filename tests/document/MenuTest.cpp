@@ -797,3 +797,39 @@ TEST_F(Menu, TornOffForgetsADeletedEntryInBothItsShells)
         settle();
     }
 }
+
+// Motif's traversal of a menu moves from the entry that an arrow comes to, and took the entry that it found without
+// looking: from an entry withdrawn while it still held the menu's keys, in a menu where no other entry can take them,
+// it found none and read through a null widget. The arrow is dropped instead, and the menu still closes and leaves
+// the window working.
+TEST_F(Menu, ArrowFromAWithdrawnEntryWithNowhereToGoIsDropped)
+{
+    auto& edit = submenu("Edit");
+    entry<VYRDlgSeparatorItem>(edit, "Separator");
+    show(document());
+    for (const char* key : {"Up", "Down", "Left", "Right"}) {
+        auto& undo = entry(edit, "Undo");
+        settle();
+        user.click(cascadeOf(edit));
+        const Widget held = findLabelled(paneOf(edit), "Undo");
+        user.moveTo(held);
+        settle();
+        XtUnmanageChild(held);
+        user.key(key);
+        settle();
+        user.key("Escape");
+        user.click(view);
+        EXPECT_EQ(sentBy(*view), Names{"PushBActivate"}) << key;
+        delete &undo;
+        settle();
+    }
+    // An arrow with somewhere to go still moves the keys.
+    entry(edit, "Cut");
+    auto& copy = entry(edit, "Copy");
+    settle();
+    user.click(cascadeOf(edit));
+    user.moveTo(findLabelled(paneOf(edit), "Cut"));
+    user.key("Down");
+    user.key("Return");
+    EXPECT_EQ(sentBy(copy), Names{"MenuIActivate"});
+}

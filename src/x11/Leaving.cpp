@@ -132,6 +132,41 @@ void clearAncestorCache(Widget widget)
         clearAncestorCache(child);
 }
 
+/// Calls back every widget in a tree, the pop-ups of each and what lies in them included.
+template <typename Visit>
+void visitWithPopups(Widget widget, const Visit& visit)
+{
+    visit(widget);
+    for (const Widget child : childrenOf(widget))
+        visitWithPopups(child, visit);
+    if (XtIsWidget(widget))
+        for (const Widget popup : std::span(widget->core.popup_list, widget->core.num_popups))
+            visitWithPopups(popup, visit);
+}
+
+/// A menu names the shell of the pane that it posted until that shell pops down, and a press in the menu pops the named
+/// shell down first. When Motif could not grab the pointer for the pane, it left the pane unposted and the name stays;
+/// the shell may then die, with a father that the menu has left, and the next press would reach into it. The menus that
+/// post a pane are in the pane's list of posters, which Motif keeps up to date.
+void forgetPostedShells(Widget leaving)
+{
+    visitWithPopups(leaving, [](Widget shell) {
+        if (!XmIsMenuShell(shell))
+            return;
+        for (const Widget pane : childrenOf(shell)) {
+            if (!XmIsRowColumn(pane))
+                continue;
+            const auto& panePart = reinterpret_cast<XmRowColumnWidget>(pane)->row_column;
+            for (const Widget poster : std::span(panePart.postFromList, std::max(panePart.postFromCount, 0))) {
+                // An option menu posts its pane itself; a cascade's menu is the cascade's parent.
+                const Widget menu = poster && !XmIsRowColumn(poster) ? XtParent(poster) : poster;
+                if (menu && XmIsRowColumn(menu) && RC_PopupPosted(menu) == shell)
+                    RC_PopupPosted(menu) = nullptr;
+            }
+        }
+    });
+}
+
 } // namespace
 
 void noteShellLeft(Widget shell)
@@ -178,6 +213,7 @@ void destroy(Widget widget)
     const Widget parent = XtParent(widget);
     const WidgetRef remembering(parent && XmIsManager(parent) && activeChildOf(parent) == widget ? parent : nullptr);
     forgetFocusSenders(widget, false);
+    forgetPostedShells(widget);
     XtDestroyWidget(widget);
     for (const DoomedFocus& record : doomed)
         if (isLive(record.shell) && record.focus->focusItem == record.item)

@@ -349,11 +349,11 @@ void l_VYRDlgCombo::applyLines()
 }
 
 /// The pull-down is made in a shell under the option menu's parent. When the option menu has moved, a new one takes its
-/// place there, or the menu would die with the father that the combo left, and leave Motif a dead shell.
+/// place there, or the menu would die with the father that the combo left, and leave Motif a dead shell. When that
+/// father died before the combo's widget arrived under the new one, the pull-down went with it, and is made anew.
 void l_VYRDlgCombo::followOptionMenu()
 {
-    if (!built || !x11::isLive(widget) || !x11::isLive(pullDown) ||
-        XtParent(XtParent(pullDown.get())) == XtParent(widget))
+    if (!built || !x11::isLive(widget) || (pullDown && XtParent(XtParent(pullDown.get())) == XtParent(widget)))
         return;
     const Widget left =
         std::exchange(pullDown, x11::create(XmCreatePulldownMenu, XtParent(widget), name, shellResources()));
@@ -361,6 +361,8 @@ void l_VYRDlgCombo::followOptionMenu()
     rebuildOptionButtons();
     x11::set(widget, XmNsubMenuId, pullDown.get());
     markDirty(SelectionDirty);
+    if (!x11::isLive(left))
+        return;
     // After a choice in the menu that moved the combo, Motif still counts the old shell as posted, and would pop it
     // down.
     if (RC_PopupPosted(widget) == XtParent(left))

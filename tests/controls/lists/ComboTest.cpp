@@ -9,6 +9,9 @@
 #include "VYRDlgToolBar.h"
 #include "core/l_VYRDialog.h"
 #include "rig/Bitmaps.h"
+#include "rig/Complaints.h"
+#include "x11/Resources.h"
+#include <Xm/RowColumnP.h>
 
 using namespace rig;
 using namespace std::chrono_literals;
@@ -350,6 +353,42 @@ TEST_F(Combo, AnOptionMenuFollowsItsLinesAndTakesItsMenuAlong)
     settle();
     EXPECT_FALSE(part("line 0"));
     EXPECT_FALSE(part("popup_wide_enough_name"));
+}
+
+/// When Motif could not grab the pointer for an option menu's pane, it leaves the pane unposted yet counts its shell as
+/// posted, and pops that shell down at the next press in the option menu.
+TEST_F(Combo, AnOptionMenuOpensAfterItMovedAwayFromTheFatherOfItsMenu)
+{
+    show<VYRDlgPushButton>(0, "A button that gives the dialog its size");
+    auto* second = new VYRDlgDialog(&dialog(), "second");
+    auto& combo = *new VYRDlgCombo(second, "moving", VYRDlgComboOptionStyle);
+    fill(combo, {"a", "b"});
+    show(*second);
+    user.click(combo);
+    user.pause(250ms);
+    user.key("Escape");
+    const Widget menu = find(*second, "moving");
+    const Widget shell = XtParent(x11::get<Widget>(menu, XmNsubMenuId));
+
+    Display* other = XOpenDisplay(DisplayString(XtDisplay(shell)));
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(XGrabPointer(other, DefaultRootWindow(other), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                           None, CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
+    tolerate("XtGrabPointer failed");
+    user.key("space");
+    ASSERT_EQ(RC_PopupPosted(menu), shell);
+    combo.Reparent(&dialog());
+    combo.SetGridConstraints(1, 0, 1, 1, VYRDlgGridConstraints().justification);
+    delete second;
+    settle();
+    XCloseDisplay(other);
+
+    user.click(combo);
+    user.pause(250ms);
+    user.click(find(dialog(), "b"));
+    EXPECT_EQ(combo.GetSelect(), 1);
 }
 
 TEST_F(Combo, AColourPaletteShowsSwatchesAndTheChoice)

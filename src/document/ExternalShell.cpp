@@ -59,7 +59,7 @@ void applyGeometryString(Widget shell, const char* geometry)
         String parameters[] = {XtName(shell), geometry};
         Cardinal count = XtNumber(parameters);
         XtAppWarningMsg(XtWidgetToApplicationContext(shell), "badGeometry", "shellRealize", "XtToolkitError",
-                        "Shell widget \"%s\" has an invalid geometry specification: \"%s\"", parameters, &count);
+                        "Shell widget \"%s\" has an invalid geometry string: \"%s\"", parameters, &count);
     }
     core.x = given & XValue ? x11::toPosition(x) : core.x;
     core.y = given & YValue ? x11::toPosition(y) : core.y;

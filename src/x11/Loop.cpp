@@ -122,7 +122,7 @@ std::optional<XmTraversalDirection> menuArrow(Widget widget, const XKeyEvent& ke
 /// of the menu can, it finds none and reads through a null widget. Such an arrow would move nothing anyway.
 bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
 {
-    if (event.type != KeyPress || !isLive(widget) || widget->core.being_destroyed || XtIsShell(widget))
+    if (event.type != KeyPress || !isLive(widget) || XtIsShell(widget))
         return false;
     const Widget menu = XmIsRowColumn(widget) ? widget : XtParent(widget);
     if (!XmIsRowColumn(menu) || (RC_Type(menu) != XmMENU_PULLDOWN && RC_Type(menu) != XmMENU_POPUP))

@@ -141,6 +141,9 @@ void l_VYRDlgDockBar::DockControlBar(l_VYRDlgToolBar* toolBar)
         bars.push_back({toolBar, false});
 
     adoptWidgetOf(*toolBar);
+    // A field that gave up the keys on the way may have had the application delete the tool bar.
+    if (toolBar->dying)
+        return;
     if (l_VYRDlgDockBar* previous = std::exchange(toolBar->dockBar, this))
         previous->RemoveControlBar(toolBar, false);
     toolBar->dockBarChanged();

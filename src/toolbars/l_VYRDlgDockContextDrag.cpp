@@ -16,6 +16,13 @@ bool mayDock(const l_VYRDlgToolBar& toolBar)
     return toolBar.documentWindow && toolBar.GetDockMode() != 0 && !VYRDlgToolBar::ToolBarsAreLocked();
 }
 
+/// Moving the tool bar's widget takes the keys from the field that holds them, which commits what was typed there: the
+/// application's callbacks may then have deleted the tool bar, or the document with its dock bars.
+bool outlived(const l_VYRDlgToolBar& toolBar, const l_VYRDlgDocument* document)
+{
+    return !toolBar.dying && document && toolBar.documentWindow == document && !document->dying;
+}
+
 /// Afloat, the corner around which CalcBorders gives the frame: measured from the tool bar it would creep at every
 /// move.
 BPoint cornerOnScreen(const l_VYRDlgToolBar& toolBar)
@@ -128,8 +135,9 @@ void l_VYRDlgDockContext::StartDrag(BPoint pressed)
     if (!toolBar.documentWindow || !x11::isLive(toolBar.widget))
         return;
     const l_VYRDialog::KeepAlive keep(toolBar);
+    const l_VYRDlgDocument* document = toolBar.documentWindow;
     Drag drag(toolBar, pressed);
-    if (drag.Track() && !toolBar.dying)
+    if (drag.Track() && outlived(toolBar, document))
         EndDrag(drag);
 }
 
@@ -144,7 +152,8 @@ void l_VYRDlgDockContext::EndDrag(const Drag& drag)
 
 void l_VYRDlgDockContext::dropOn(l_VYRDlgDockBar& bar, const BRect& outline)
 {
-    if (l_VYRDlgDockBar* previous = toolBar.documentWindow->GetControlBar(dockBarId); previous != &bar)
+    l_VYRDlgDocument* document = toolBar.documentWindow;
+    if (l_VYRDlgDockBar* previous = document->GetControlBar(dockBarId); previous != &bar)
         previous->RemoveRef(&toolBar, true);
     floating = false;
     justDropped = true;
@@ -153,7 +162,9 @@ void l_VYRDlgDockContext::dropOn(l_VYRDlgDockBar& bar, const BRect& outline)
     rowOffset = bar.isHorizontal() ? dockedPosition.y : dockedPosition.x;
 
     bar.DockControlBar(&toolBar);
-    toolBar.documentWindow->RecalcLayout();
+    if (!outlived(toolBar, document))
+        return;
+    document->RecalcLayout();
     toolBar.SetDockState(dockState());
 }
 
@@ -213,6 +224,8 @@ void l_VYRDlgDockContext::ToggleDocking()
     if (dockBarId == DockBarId::Unset)
         dockBarId = DockBarId::Top;
     document.DockControlBar(&toolBar, dockBarId);
+    if (!outlived(toolBar, &document))
+        return;
     document.RecalcLayout();
     toolBar.SetDockState(dockState());
 }

@@ -1,6 +1,7 @@
 #include "ToolBarTest.h"
 
 #include "VYRDlgDocumentProtected.h"
+#include "VYRDlgEditor.h"
 #include "VYRSettingRepository.h"
 #include "document/l_VYRDlgDocument.h"
 #include "toolbars/Docking.h"
@@ -355,4 +356,95 @@ TEST_F(Dragging, ComesBackAfloatWhereItWasAndMovesAlongItsRow)
     EXPECT_FALSE(areaOf(a).overlaps(areaOf(b)));
     expectClickable(childOf(a, 2));
     expectClickable(childOf(b, 2));
+}
+
+namespace {
+
+/// An application's own message from another program, which a handler of its window may take as it likes.
+void actOnMessage(Widget, XtPointer deed, XEvent* event, Boolean*)
+{
+    if (event->type == ClientMessage && event->xclient.message_type == XInternAtom(event->xany.display, "ACT", False))
+        (*static_cast<std::function<void()>*>(deed))();
+}
+
+} // namespace
+
+// The field that holds the keys gives them up as the tool bar moves, and commits what was typed in it.
+TEST_F(Dragging, EndsCleanlyWhenTheMoveDeletesTheDocumentOrTheToolBar)
+{
+    enum class Move { OntoAnEdge, Afloat, DoubleClickOnCaption };
+    // Each tool bar has a name of its own, since one that dies remembers the place that it was dropped on.
+    const struct {
+        const char* name;
+        Move move;
+        bool toolBarDies;
+    } cases[] = {{"docked", Move::OntoAnEdge, false},
+                 {"dying", Move::OntoAnEdge, true},
+                 {"floated", Move::Afloat, false},
+                 {"redocked", Move::DoubleClickOnCaption, false}};
+    const Area desktop{620, 100, 300, 300};
+    for (const auto& [name, move, toolBarDies] : cases) {
+        SCOPED_TRACE(name);
+        auto* bar = &toolBar(name, move == Move::DoubleClickOnCaption ? VYRDlgDockFloating : 0);
+        auto& field = *new VYRDlgEditor(bar, "field");
+        show(document());
+        const Picture before(desktop);
+        user.click(field);
+        user.type("12");
+        on(field, field.GetEditModifyNotification(), [&] {
+            if (toolBarDies)
+                delete std::exchange(bar, nullptr);
+            else
+                delete std::exchange(window, nullptr);
+        });
+
+        if (move == Move::DoubleClickOnCaption) {
+            user.doubleClick(captionOf(*bar));
+        } else {
+            user.press(handleOf(*bar));
+            user.glideTo(desktop.centre());
+            user.glideTo(move == Move::OntoAnEdge ? leftEdge() : workArea().centre());
+            user.release();
+        }
+        EXPECT_EQ(toolBarDies ? static_cast<void*>(bar) : static_cast<void*>(window), nullptr);
+        EXPECT_EQ(Picture(desktop), before) << "an outline is left";
+        show(document());
+        expectClickable(*view);
+        delete std::exchange(window, nullptr);
+    }
+}
+
+TEST_F(Dragging, EndsCleanlyWhenSomethingDiesDuringTheDrag)
+{
+    const Area desktop{620, 100, 300, 300};
+    for (const bool documentDies : {true, false}) {
+        auto* bar = &toolBar("bar");
+        show(document());
+        const Picture before(desktop);
+        std::function<void()> deed = [&] {
+            if (documentDies)
+                delete std::exchange(window, nullptr);
+            else
+                delete std::exchange(bar, nullptr);
+        };
+        const Widget shell = shellOf(document());
+        XtAddEventHandler(shell, NoEventMask, True, actOnMessage, &deed);
+
+        user.press(handleOf(*bar));
+        user.glideTo(desktop.centre());
+        Display* other = observer();
+        XEvent message{};
+        message.xclient = {ClientMessage, 0, True, other, XtWindow(shell), XInternAtom(other, "ACT", False), 8, {}};
+        XSendEvent(other, XtWindow(shell), False, NoEventMask, &message);
+        EXPECT_TRUE(eventually([&] { return !(documentDies ? static_cast<void*>(window) : bar); }));
+        // With the document gone there is nothing to drop on.
+        user.glideTo(documentDies ? Point{300, 300} : leftEdge());
+        user.release();
+        EXPECT_EQ(Picture(desktop), before) << "an outline is left";
+        if (!documentDies)
+            XtRemoveEventHandler(shell, NoEventMask, True, actOnMessage, &deed);
+        show(document());
+        expectClickable(*view);
+        delete std::exchange(window, nullptr);
+    }
 }

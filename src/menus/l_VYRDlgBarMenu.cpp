@@ -56,6 +56,25 @@ void l_VYRDlgBarMenu::Build()
     update(0);
 }
 
+void l_VYRDlgBarMenu::manage()
+{
+    changeWidget([this] { l_VYRDlgMenu::manage(); });
+}
+
+void l_VYRDlgBarMenu::unmanage()
+{
+    changeWidget([this] { l_VYRDlgMenu::unmanage(); });
+}
+
+/// The window around a bar may change its size for it.
+void l_VYRDlgBarMenu::changeWidget(const std::function<void()>& change)
+{
+    if (fatherIs(Kind::Window))
+        static_cast<l_VYRDlgWindow*>(father)->changeMenuBarWidget(change);
+    else
+        change();
+}
+
 void l_VYRDlgBarMenu::update(unsigned long flags)
 {
     if (!built)

@@ -2,6 +2,8 @@
 
 #include "menus/l_VYRDlgMenu.h"
 
+#include <functional>
+
 class l_VYRDlgBarMenu : public l_VYRDlgMenu {
 public:
     l_VYRDlgBarMenu(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
@@ -9,6 +11,8 @@ public:
     bool IsAKindOf(unsigned long code) const override { return code == Kind::BarMenu || l_VYRDlgMenu::IsAKindOf(code); }
     void Build() override;
     void update(unsigned long flags) override;
+    void manage() override;
+    void unmanage() override;
 
     /// Keeps the cascade button of a deleted submenu for the next one. It takes no clicks, and the next update hides
     /// it.
@@ -24,6 +28,7 @@ private:
     };
 
     bool isReplaced() const;
+    void changeWidget(const std::function<void()>& change);
     void removeReplacedBars();
     void hideFreeCascades();
 

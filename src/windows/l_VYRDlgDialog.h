@@ -84,6 +84,8 @@ public:
     virtual void SetWorkAreaSize();
     /// Measures into menuBarSize.
     virtual void GetMenuBarSize();
+    /// The dialog widget makes room for its bar, or gives it back, by itself; the dialog's size follows.
+    void changeMenuBarWidget(const std::function<void()>& change) override;
     void SetRatioSize(float ratio);
     float GetRatioSize() const;
     void KeepRatio(int keep);

@@ -304,6 +304,23 @@ void l_VYRDlgDialog::GetMenuBarSize()
     menuBarSize = GetMenuBar() ? BSize{x11::sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
 }
 
+// Motif's dialog widget grows or shrinks for a menu bar that it gains or loses, hidden or shown. While it is shown that
+// resizes the shell, and Xt takes the window manager's answer out of the queue before the window could see it: the
+// dialog would go back to its former size at its next sizing and leave the bar over its first rows, or a gap under it.
+void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
+{
+    if (!built || isMDIChild() || !x11::isLive(widget))
+        return change();
+    const KeepAlive acrossCallbacks(*this);
+    const BSize before = x11::sizeOf(widget);
+    change();
+    if (!built || !x11::isLive(widget))
+        return;
+    const BSize after = x11::sizeOf(widget);
+    rect.width += after.width - before.width;
+    rect.height += after.height - before.height;
+}
+
 void l_VYRDlgDialog::SetRatioSize(float ratio)
 {
     if (ratio >= 0)

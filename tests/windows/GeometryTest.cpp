@@ -1,6 +1,9 @@
 #include "DialogBoxTest.h"
 
 #include "VYRDialogProtected.h"
+#include "VYRDlgBarMenu.h"
+#include "VYRDlgPushItem.h"
+#include "VYRDlgSubMenu.h"
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "x11/Timer.h"
@@ -351,6 +354,63 @@ TEST_F(DialogGeometry, ADialogWithoutButtonsGrowsAndShrinksWithItsRows)
     delete &second;
     settle();
     EXPECT_EQ(areaOf(dialog()).height, small.height);
+}
+
+// Motif's dialog makes room for a menu bar that comes while the dialog is shown, or while it is hidden, but Xt keeps
+// the window manager's answer to that from the program. The dialog then went back to its former height when its
+// contents grew or when it was shown again, and the bar lay over its first row.
+TEST_F(DialogGeometry, MakesRoomForAMenuBarThatComesOrGoesAfterItWasShown)
+{
+    for (const unsigned long style : {0ul, static_cast<unsigned long>(VYRDlgNoButtons)}) {
+        for (const bool hiddenMeanwhile : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (hiddenMeanwhile ? ", hidden" : ", shown"));
+            VYRDlgDialog& box = showDialog(style, "box" + std::to_string(style) + (hiddenMeanwhile ? "h" : "s"));
+            const Widget firstRow = findLabelled(box, "Some contents of the box");
+            const int rowOffset = areaOf(firstRow).y - originOf(box).y;
+            const auto showAgain = [&] {
+                box.SetVisibility(VYRDlgHide);
+                settle();
+                show(box);
+            };
+            if (hiddenMeanwhile)
+                box.SetVisibility(VYRDlgHide);
+            auto* bar = new VYRDlgBarMenu(&box, "bar");
+            auto& add = *new VYRDlgPushItem(new VYRDlgSubMenu(bar, "Rows"), "Add");
+            VYRDlgLabel* lastRow = nullptr;
+            on(add, add.GetMenuIActivateNotification(), [&] { lastRow = &addRow<VYRDlgLabel>(box, "A row below"); });
+            show(box);
+
+            const auto expectRoomForAll = [&](const char* when) {
+                SCOPED_TRACE(when);
+                const Area window = areaOf(box);
+                EXPECT_LE(areaOf(bar).bottom(), areaOf(firstRow).y);
+                if (lastRow) {
+                    EXPECT_TRUE(window.contains(areaOf(*lastRow)));
+                }
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_TRUE(window.contains(areaOf(findLabelled(box, "OK"))));
+                }
+                EXPECT_EQ(reportedArea(box), window);
+            };
+            expectRoomForAll("the bar came");
+            user.click(findLabelled(bar, "Rows"));
+            user.click(add);
+            ASSERT_NE(lastRow, nullptr);
+            expectRoomForAll("a row came");
+            showAgain();
+            expectRoomForAll("shown again");
+            screenshot("dialog-with-a-late-bar-" + box.GetName().str());
+
+            // The rows take the room of a bar that goes.
+            delete bar;
+            showAgain();
+            EXPECT_EQ(areaOf(firstRow).y - originOf(box).y, rowOffset);
+            EXPECT_TRUE(areaOf(box).contains(areaOf(*lastRow)));
+            EXPECT_EQ(reportedArea(box), areaOf(box));
+            delete &box;
+            settle();
+        }
+    }
 }
 
 } // namespace

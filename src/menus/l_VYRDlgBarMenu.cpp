@@ -56,17 +56,7 @@ void l_VYRDlgBarMenu::Build()
     update(0);
 }
 
-void l_VYRDlgBarMenu::manage()
-{
-    changeWidget([this] { l_VYRDlgMenu::manage(); });
-}
-
-void l_VYRDlgBarMenu::unmanage()
-{
-    changeWidget([this] { l_VYRDlgMenu::unmanage(); });
-}
-
-/// The window around a bar may change its size for it.
+/// The window around the bar may change its size for the bar's entries and for the bar itself coming or going.
 void l_VYRDlgBarMenu::changeWidget(const std::function<void()>& change)
 {
     if (fatherIs(Kind::Window))
@@ -83,9 +73,11 @@ void l_VYRDlgBarMenu::update(unsigned long flags)
     if (takeDirty(Dirty::Sensitivity) && IsGloballySensitive())
         refreshEntrySensitivity();
     const bool bankChanged = takeDirty(ContentsDirty);
-    l_VYRDlgMenu::update(flags);
-    if (bankChanged)
-        hideFreeCascades();
+    changeWidget([&] {
+        l_VYRDlgMenu::update(flags);
+        if (bankChanged)
+            hideFreeCascades();
+    });
 }
 
 void l_VYRDlgBarMenu::hideFreeCascades()

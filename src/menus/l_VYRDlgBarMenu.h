@@ -11,8 +11,6 @@ public:
     bool IsAKindOf(unsigned long code) const override { return code == Kind::BarMenu || l_VYRDlgMenu::IsAKindOf(code); }
     void Build() override;
     void update(unsigned long flags) override;
-    void manage() override;
-    void unmanage() override;
 
     /// Keeps the cascade button of a deleted submenu for the next one. It takes no clicks, and the next update hides
     /// it.

@@ -84,7 +84,7 @@ public:
     virtual void SetWorkAreaSize();
     /// Measures into menuBarSize.
     virtual void GetMenuBarSize();
-    /// The dialog widget makes room for its bar, or gives it back, by itself; the dialog's size follows.
+    /// The dialog follows the room that its bar takes, and widens to show all the bar's menus in one row.
     void changeMenuBarWidget(const std::function<void()>& change) override;
     void SetRatioSize(float ratio);
     float GetRatioSize() const;
@@ -164,6 +164,8 @@ private:
     Widget createButton(const char* buttonName) const;
     void manageButtons();
     int buttonRowWidth() const;
+    /// The width at which the menu bar shows all its menus; 0 without a bar.
+    int menuBarRowWidth() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();

@@ -70,7 +70,7 @@ public:
 
     l_VYRDialog* SetMenuBar(l_VYRDialog* bar);
     l_VYRDialog* GetMenuBar() const { return menuBar; }
-    /// Runs what the menu bar does to its own widget: managing, unmanaging or taking it away.
+    /// Runs what the menu bar's update does to its widget and its entries.
     virtual void changeMenuBarWidget(const std::function<void()>& change) { change(); }
     PowerInputBar* SetStatusBar(PowerInputBar* bar);
     PowerInputBar* GetStatusBar() const { return statusBar; }

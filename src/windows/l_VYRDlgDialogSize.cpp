@@ -305,9 +305,10 @@ void l_VYRDlgDialog::GetMenuBarSize()
     menuBarSize = GetMenuBar() ? BSize{x11::sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
 }
 
-// Motif's dialog widget grows or shrinks for a menu bar that it gains or loses, hidden or shown. While it is shown that
-// resizes the shell, and Xt takes the window manager's answer out of the queue before the window could see it: the
-// dialog would go back to its former size at its next sizing and leave the bar over its first rows, or a gap under it.
+// Motif's dialog widget grows for a menu bar that it gains, hidden or shown, and leaves the room of one that it loses
+// to the client area. While it is shown, growing resizes the shell, and Xt takes the window manager's answer out of the
+// queue before the window could see it: the dialog would go back to its former size at its next sizing and leave the
+// bar over its first rows.
 void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
 {
     if (!built || isMDIChild() || !x11::isLive(widget))
@@ -327,7 +328,9 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
         rect.width = menuBarRowWidth();
         applySize();
     }
-    SetWindowMinSize();
+    // As after any change of the contents, that one dialog keeps the minimum that it has.
+    if (name != "ClashDialog")
+        SetWindowMinSize();
 }
 
 int l_VYRDlgDialog::menuBarRowWidth() const

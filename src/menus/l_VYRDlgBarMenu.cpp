@@ -56,6 +56,15 @@ void l_VYRDlgBarMenu::Build()
     update(0);
 }
 
+/// The window around the bar may change its size for the bar's entries and for the bar itself coming or going.
+void l_VYRDlgBarMenu::changeWidget(const std::function<void()>& change)
+{
+    if (fatherIs(Kind::Window))
+        static_cast<l_VYRDlgWindow*>(father)->changeMenuBarWidget(change);
+    else
+        change();
+}
+
 void l_VYRDlgBarMenu::update(unsigned long flags)
 {
     if (!built)
@@ -64,9 +73,11 @@ void l_VYRDlgBarMenu::update(unsigned long flags)
     if (takeDirty(Dirty::Sensitivity) && IsGloballySensitive())
         refreshEntrySensitivity();
     const bool bankChanged = takeDirty(ContentsDirty);
-    l_VYRDlgMenu::update(flags);
-    if (bankChanged)
-        hideFreeCascades();
+    changeWidget([&] {
+        l_VYRDlgMenu::update(flags);
+        if (bankChanged)
+            hideFreeCascades();
+    });
 }
 
 void l_VYRDlgBarMenu::hideFreeCascades()

@@ -2,6 +2,8 @@
 
 #include "menus/l_VYRDlgMenu.h"
 
+#include <functional>
+
 class l_VYRDlgBarMenu : public l_VYRDlgMenu {
 public:
     l_VYRDlgBarMenu(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style);
@@ -24,6 +26,7 @@ private:
     };
 
     bool isReplaced() const;
+    void changeWidget(const std::function<void()>& change);
     void removeReplacedBars();
     void hideFreeCascades();
 

@@ -84,6 +84,8 @@ public:
     virtual void SetWorkAreaSize();
     /// Measures into menuBarSize.
     virtual void GetMenuBarSize();
+    /// The dialog follows the room that its bar takes, and widens to show all the bar's menus in one row.
+    void changeMenuBarWidget(const std::function<void()>& change) override;
     void SetRatioSize(float ratio);
     float GetRatioSize() const;
     void KeepRatio(int keep);
@@ -162,6 +164,8 @@ private:
     Widget createButton(const char* buttonName) const;
     void manageButtons();
     int buttonRowWidth() const;
+    /// The width at which the menu bar shows all its menus; 0 without a bar.
+    int menuBarRowWidth() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();

@@ -85,8 +85,9 @@ void l_VYRDlgDialog::SetWindowMinSize()
     layoutManager->computeMinSize(minimum.width, minimum.height);
     // In a narrower dialog the buttons would wrap, and take their new rows out of the work area.
     minimum.width = std::max(minimum.width, buttonRowWidth());
-    x11::set(shell(), XmNminWidth, rect.width - workAreaSize.width + std::max(minimum.width, minimumWorkAreaSize.width),
-             XmNminHeight, rect.height - workAreaSize.height + std::max(minimum.height, minimumWorkAreaSize.height));
+    const int minimumWidth = rect.width - workAreaSize.width + std::max(minimum.width, minimumWorkAreaSize.width);
+    x11::set(shell(), XmNminWidth, std::max(minimumWidth, menuBarRowWidth()), XmNminHeight,
+             rect.height - workAreaSize.height + std::max(minimum.height, minimumWorkAreaSize.height));
 }
 
 void l_VYRDlgDialog::applySize()
@@ -193,7 +194,7 @@ void l_VYRDlgDialog::sizeAroundWorkArea()
     // A size that the program has set is kept when it is larger.
     const BSize outer = x11::sizeOf(shell()), client = x11::sizeOf(clientArea);
     const BSize surround{outer.width - client.width, outer.height - client.height};
-    rect.width = std::max(asked.width, workAreaSize.width + surround.width);
+    rect.width = std::max({asked.width, workAreaSize.width + surround.width, menuBarRowWidth()});
     rect.height = std::max(asked.height, workAreaSize.height + surround.height);
     workAreaSize = {rect.width - surround.width, rect.height - surround.height};
 
@@ -302,6 +303,44 @@ void l_VYRDlgDialog::keepOnScreen()
 void l_VYRDlgDialog::GetMenuBarSize()
 {
     menuBarSize = GetMenuBar() ? BSize{x11::sizeOf(GetMenuBar()->GetBaseWidget(0)).width, menuBarHeight} : BSize{};
+}
+
+// Motif's dialog widget grows for a menu bar that it gains, hidden or shown, and leaves the room of one that it loses
+// to the client area. While it is shown, growing resizes the shell, and Xt takes the window manager's answer out of the
+// queue before the window could see it: the dialog would go back to its former size at its next sizing and leave the
+// bar over its first rows.
+void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
+{
+    if (!built || isMDIChild() || !x11::isLive(widget))
+        return change();
+    const KeepAlive acrossCallbacks(*this);
+    const BSize before = x11::sizeOf(widget);
+    change();
+    if (!built || !x11::isLive(widget))
+        return;
+    const BSize after = x11::sizeOf(widget);
+    rect.width += after.width - before.width;
+    rect.height += after.height - before.height;
+    if (firstSizingPending)
+        return;
+    // Motif gives the bar the dialog's width, and the menus that do not fit are out of reach.
+    if (rect.width < menuBarRowWidth()) {
+        rect.width = menuBarRowWidth();
+        applySize();
+    }
+    // As after any change of the contents, that one dialog keeps the minimum that it has.
+    if (name != "ClashDialog")
+        SetWindowMinSize();
+}
+
+int l_VYRDlgDialog::menuBarRowWidth() const
+{
+    const Widget bar = GetMenuBar() ? GetMenuBar()->GetBaseWidget(0) : nullptr;
+    if (!x11::isLive(bar) || !XtIsManaged(bar) || !x11::isLive(widget))
+        return 0;
+    XtWidgetGeometry preferred{};
+    XtQueryGeometry(bar, nullptr, &preferred);
+    return preferred.width + x11::sizeOf(widget).width - x11::sizeOf(bar).width;
 }
 
 void l_VYRDlgDialog::SetRatioSize(float ratio)

@@ -70,6 +70,8 @@ public:
 
     l_VYRDialog* SetMenuBar(l_VYRDialog* bar);
     l_VYRDialog* GetMenuBar() const { return menuBar; }
+    /// Runs what the menu bar's update does to its widget and its entries.
+    virtual void changeMenuBarWidget(const std::function<void()>& change) { change(); }
     PowerInputBar* SetStatusBar(PowerInputBar* bar);
     PowerInputBar* GetStatusBar() const { return statusBar; }
     /// Closes the one drop-down that is open in the process, and notes that this combo's is open now.

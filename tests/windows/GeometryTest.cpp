@@ -1,9 +1,13 @@
 #include "DialogBoxTest.h"
 
 #include "VYRDialogProtected.h"
+#include "VYRDlgBarMenu.h"
+#include "VYRDlgPushItem.h"
+#include "VYRDlgSubMenu.h"
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
 #include "x11/Timer.h"
+#include "x11/Widgets.h"
 
 #include <ctime>
 
@@ -353,4 +357,83 @@ TEST_F(DialogGeometry, ADialogWithoutButtonsGrowsAndShrinksWithItsRows)
     EXPECT_EQ(areaOf(dialog()).height, small.height);
 }
 
+// Motif's dialog makes room for a menu bar that comes after the dialog was first sized, but Xt keeps the window
+// manager's answer to that from the program. The dialog then went back to its former height when its contents grew or
+// when it was shown again, and the bar lay over its first row. Motif also gives the bar the dialog's width, and the
+// menus that did not fit in it could not be seen or reached.
+TEST_F(DialogGeometry, MakesRoomForItsMenuBar)
+{
+    enum class BarComes { BeforeTheFirstShow, WhileShown, WhileHidden };
+    for (const unsigned long style : {0ul, static_cast<unsigned long>(VYRDlgNoButtons)}) {
+        for (const BarComes comes : {BarComes::BeforeTheFirstShow, BarComes::WhileShown, BarComes::WhileHidden}) {
+            const std::string name = "box" + std::to_string(style) + "_" + std::to_string(static_cast<int>(comes));
+            SCOPED_TRACE(name);
+            VYRDlgDialog& box = makeDialog(style, name);
+            box.SetRectPosition(300, 300);
+            if (comes != BarComes::BeforeTheFirstShow)
+                show(box);
+            if (comes == BarComes::WhileHidden)
+                box.SetVisibility(VYRDlgHide);
+            auto* bar = new VYRDlgBarMenu(&box, "bar");
+            const auto addMenu = [&](const char* title, const char* itemTitle) -> VYRDlgPushItem& {
+                return *new VYRDlgPushItem(new VYRDlgSubMenu(bar, title), itemTitle);
+            };
+            auto& add = addMenu("Rows", "Add");
+            VYRDlgLabel* lastRow = nullptr;
+            on(add, add.GetMenuIActivateNotification(), [&] { lastRow = &addRow<VYRDlgLabel>(box, "A row below"); });
+            show(box);
+
+            const Widget firstRow = findLabelled(box, "Some contents of the box");
+            const auto expectRoomForAll = [&](const char* when) {
+                SCOPED_TRACE(when);
+                const Area window = areaOf(box);
+                EXPECT_LE(areaOf(bar).bottom(), areaOf(firstRow).y);
+                EXPECT_TRUE(window.contains(areaOf(bar)));
+                for (const Widget entry : x11::childrenOf(Thing(bar).widget)) {
+                    EXPECT_TRUE(!XtIsManaged(entry) || areaOf(bar).contains(areaOf(entry))) << textOf(entry);
+                }
+                if (lastRow) {
+                    EXPECT_TRUE(window.contains(areaOf(*lastRow)));
+                }
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_TRUE(window.contains(areaOf(findLabelled(box, "OK"))));
+                }
+                EXPECT_EQ(reportedArea(box), window);
+            };
+            expectRoomForAll("the bar came");
+            user.click(findLabelled(bar, "Rows"));
+            user.click(add);
+            ASSERT_NE(lastRow, nullptr);
+            expectRoomForAll("a row came");
+
+            for (const char* title : {"Geometry", "Materials", "Loads", "Supports"})
+                addMenu(title, "Open");
+            auto& run = addMenu("Analysis", "Run");
+            settle();
+            expectRoomForAll("menus came");
+            user.resizeWindow(box, -200, 0);
+            expectRoomForAll("the user made it narrower");
+            box.SetVisibility(VYRDlgHide);
+            settle();
+            show(box);
+            expectRoomForAll("shown again");
+            user.click(findLabelled(bar, "Analysis"));
+            user.click(run);
+            EXPECT_EQ(sentBy(run), Names{"MenuIActivate"});
+            screenshot("dialog-with-a-bar-" + name);
+
+            // The rows take the room of a bar that goes.
+            const int barHeight = areaOf(bar).height;
+            delete bar;
+            box.SetVisibility(VYRDlgHide);
+            settle();
+            show(box);
+            EXPECT_LT(areaOf(firstRow).y - originOf(box).y, barHeight);
+            EXPECT_TRUE(areaOf(box).contains(areaOf(*lastRow)));
+            EXPECT_EQ(reportedArea(box), areaOf(box));
+            delete &box;
+            settle();
+        }
+    }
+}
 } // namespace

@@ -833,3 +833,36 @@ TEST_F(Menu, ArrowFromAWithdrawnEntryWithNowhereToGoIsDropped)
     user.key("Return");
     EXPECT_EQ(sentBy(copy), Names{"MenuIActivate"});
 }
+
+/// A key that reaches the server before the program reads it may come to the cascade of a submenu that the program
+/// deletes meanwhile. The cascade stays until the next idle step: it opened the pane that went with it, and Motif died
+/// in its pop-down as the menu closed after the pane's destruction.
+TEST_F(Menu, AKeyTypedAheadOpensNoSubmenuDeletedMeanwhile)
+{
+    enum class Opening { Right, Return };
+    for (const Opening opening : {Opening::Right, Opening::Return}) {
+        SCOPED_TRACE(static_cast<int>(opening));
+        auto& model = submenu("Model");
+        auto* section = &entry<VYRDlgSubMenu>(model, "Section");
+        entry<VYRDlgRadioItem>(*section, "Box");
+        auto& clamped = entry<VYRDlgCheckItem>(model, "Clamped");
+        show(document());
+        user.click(cascadeOf(model));
+        const Widget cascade = cascadeOf(*section);
+        ASSERT_EQ(XmGetFocusWidget(paneOf(model)), cascade);
+
+        // It reaches the server before the program reads it.
+        const KeyCode key = XKeysymToKeycode(observer(), opening == Opening::Right ? XK_Right : XK_Return);
+        for (const bool down : {true, false})
+            XTestFakeKeyEvent(observer(), key, down, CurrentTime);
+        XSync(observer(), False);
+        delete section;
+        settle();
+        user.key("Escape");
+        user.key("Escape");
+        choose(model, clamped);
+        EXPECT_EQ(sentBy(clamped), Names{"ChkIModify"});
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}

@@ -835,26 +835,33 @@ TEST_F(Menu, ArrowFromAWithdrawnEntryWithNowhereToGoIsDropped)
 }
 
 /// A key that reaches the server before the program reads it may come to the cascade of a submenu that the program
-/// deletes meanwhile. The cascade stays until the next idle step: it opened the pane that went with it, and Motif died
-/// in its pop-down as the menu closed after the pane's destruction.
+/// deletes meanwhile, torn off or not. The cascade stays until the next idle step: it opened the pane that went with
+/// it, and Motif died in its pop-down as the menu closed after the pane's destruction.
 TEST_F(Menu, AKeyTypedAheadOpensNoSubmenuDeletedMeanwhile)
 {
-    enum class Opening { Right, Return };
-    for (const Opening opening : {Opening::Right, Opening::Return}) {
-        SCOPED_TRACE(static_cast<int>(opening));
+    const struct {
+        KeySym key;
+        bool tornOff;
+    } cases[] = {{XK_Right, false}, {XK_Return, false}, {XK_Right, true}};
+    for (const auto& [key, tornOff] : cases) {
+        SCOPED_TRACE(XKeysymToString(key) + std::string(tornOff ? ", torn off" : ""));
         auto& model = submenu("Model");
-        auto* section = &entry<VYRDlgSubMenu>(model, "Section");
+        auto* section = &entry<VYRDlgSubMenu>(model, "Section", tornOff ? VYRDlgTearOffMenu : 0);
         entry<VYRDlgRadioItem>(*section, "Box");
         auto& clamped = entry<VYRDlgCheckItem>(model, "Clamped");
         show(document());
+        if (tornOff) {
+            user.click(cascadeOf(model));
+            user.key("Right");
+            user.click(XmGetTearOffControl(paneOf(*section)));
+            ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*section))));
+        }
         user.click(cascadeOf(model));
-        const Widget cascade = cascadeOf(*section);
-        ASSERT_EQ(XmGetFocusWidget(paneOf(model)), cascade);
+        ASSERT_EQ(XmGetFocusWidget(paneOf(model)), cascadeOf(*section));
 
         // It reaches the server before the program reads it.
-        const KeyCode key = XKeysymToKeycode(observer(), opening == Opening::Right ? XK_Right : XK_Return);
         for (const bool down : {true, false})
-            XTestFakeKeyEvent(observer(), key, down, CurrentTime);
+            XTestFakeKeyEvent(observer(), XKeysymToKeycode(observer(), key), down, CurrentTime);
         XSync(observer(), False);
         delete section;
         settle();

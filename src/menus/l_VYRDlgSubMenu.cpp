@@ -163,10 +163,17 @@ void l_VYRDlgSubMenu::leavePlace()
     dismissTearOff();
 }
 
+/// The cascade stays until the next idle step, and a key typed ahead may still reach it meanwhile: it would open the
+/// pane that goes with it, which Motif then counts as open after its destruction. A torn-off pane keeps its cascade,
+/// through which Motif tears it off again after a click in the open menu.
 void l_VYRDlgSubMenu::UnBuild()
 {
     close();
-    destroyWidgetLater(releaseCascade());
+    const bool tornOff = x11::isLive(widget) && RC_TornOff(widget);
+    const Widget released = releaseCascade();
+    if (x11::isLive(released) && !tornOff)
+        x11::set(released, XmNsubMenuId, nullptr);
+    destroyWidgetLater(released);
     l_VYRDlgMenu::UnBuild();
 }
 

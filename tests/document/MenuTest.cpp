@@ -833,3 +833,43 @@ TEST_F(Menu, ArrowFromAWithdrawnEntryWithNowhereToGoIsDropped)
     user.key("Return");
     EXPECT_EQ(sentBy(copy), Names{"MenuIActivate"});
 }
+
+/// A key that reaches the server before the program reads it may come to the cascade of a submenu that the program
+/// deletes meanwhile, torn off or not. The cascade stays until the next idle step: it opened the pane that went with
+/// it, and Motif died in its pop-down as the menu closed after the pane's destruction.
+TEST_F(Menu, AKeyTypedAheadOpensNoSubmenuDeletedMeanwhile)
+{
+    const struct {
+        KeySym key;
+        bool tornOff;
+    } cases[] = {{XK_Right, false}, {XK_Return, false}, {XK_Right, true}};
+    for (const auto& [key, tornOff] : cases) {
+        SCOPED_TRACE(XKeysymToString(key) + std::string(tornOff ? ", torn off" : ""));
+        auto& model = submenu("Model");
+        auto* section = &entry<VYRDlgSubMenu>(model, "Section", tornOff ? VYRDlgTearOffMenu : 0);
+        entry<VYRDlgRadioItem>(*section, "Box");
+        auto& clamped = entry<VYRDlgCheckItem>(model, "Clamped");
+        show(document());
+        if (tornOff) {
+            user.click(cascadeOf(model));
+            user.key("Right");
+            user.click(XmGetTearOffControl(paneOf(*section)));
+            ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*section))));
+        }
+        user.click(cascadeOf(model));
+        ASSERT_EQ(XmGetFocusWidget(paneOf(model)), cascadeOf(*section));
+
+        // It reaches the server before the program reads it.
+        for (const bool down : {true, false})
+            XTestFakeKeyEvent(observer(), XKeysymToKeycode(observer(), key), down, CurrentTime);
+        XSync(observer(), False);
+        delete section;
+        settle();
+        user.key("Escape");
+        user.key("Escape");
+        choose(model, clamped);
+        EXPECT_EQ(sentBy(clamped), Names{"ChkIModify"});
+        delete std::exchange(window, nullptr);
+        settle();
+    }
+}

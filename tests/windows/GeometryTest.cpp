@@ -391,10 +391,12 @@ private:
 TEST_F(DialogGeometry, AWindowManagerThatNeverLetsGoDelaysAQuickShowOnlyBriefly)
 {
     desktopOptions.windowManager = false;
-    VYRDlgDialog& box = makeDialog();
-    settle();
+    application();
     const ForgetfulWindowManager manager;
-    for (const unsigned long visibility : {VYRDlgShow, VYRDlgHide, VYRDlgShow}) {
+    VYRDlgDialog& box = makeDialog();
+    show(box);
+    ASSERT_TRUE(isShown(box));
+    for (const unsigned long visibility : {VYRDlgHide, VYRDlgShow}) {
         box.SetVisibility(visibility);
         application().UpdateDisplay();
     }

@@ -2,6 +2,7 @@
 
 #include "document/Embedding.h"
 #include "x11/Private.h"
+#include "x11/Withdrawal.h"
 
 #include <X11/ShellP.h>
 
@@ -261,7 +262,7 @@ void DetachFromExternalWindow()
     }
     // The pop-up's callbacks may destroy it.
     const x11::WidgetRef popup = shell;
-    _XtPopup(shell, kind, False);
+    x11::Withdrawal::popUp(shell, kind);
 
     Widget above = popup;
     while (above && !isExternalShell(above))

@@ -4,6 +4,7 @@
 #include "core/l_VYRDialog.h"
 #include "x11/Bindings.h"
 #include "x11/WidgetRef.h"
+#include "x11/Withdrawal.h"
 
 #include <functional>
 #include <optional>
@@ -216,6 +217,8 @@ private:
     ShellState shellState = ShellState::Down;
     /// The unmaps that the shell's pop-downs have asked for and that have not come yet.
     int ownUnmapsToCome = 0;
+    /// For a window that is a shell of its own.
+    std::optional<x11::Withdrawal> withdrawal;
     /// Where the shell has to be once it is mapped: only then is the size of its frame known.
     std::optional<DPOS> wantedPosition;
     std::optional<DPOS> measuredFrameOffset;

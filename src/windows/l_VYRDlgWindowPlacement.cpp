@@ -205,7 +205,9 @@ void l_VYRDlgWindow::InstallMoveWindowHandler(Widget target)
 
     shellState = ShellState::Down;
     ownUnmapsToCome = 0;
+    withdrawal.reset();
     if (XtIsShell(watched)) {
+        withdrawal.emplace(watched);
         bindings.onCallback(watched, XmNpopupCallback, this, &l_VYRDlgWindow::shellPoppedUp);
         bindings.onCallback(watched, XmNpopdownCallback, this, &l_VYRDlgWindow::shellPoppedDown);
     }
@@ -219,14 +221,20 @@ void l_VYRDlgWindow::shellPoppedUp()
 }
 
 // A pop-down unmaps the shell once, however late: a shell whose map the window manager has not carried out yet is
-// mapped by it first and then unmapped. One that the window manager has taken off the screen stays so.
+// mapped by it first and then unmapped. One that the window manager has taken off the screen stays so. Either way
+// the window manager withdraws it, and a show that comes before it has done so is mapped only then. A pop-down of
+// such a show has nothing left to undo.
 void l_VYRDlgWindow::shellPoppedDown()
 {
-    if (shellState == ShellState::Mapped)
+    const ShellState before = std::exchange(shellState, ShellState::Down);
+    if (withdrawal && withdrawal->cancelHeldMap())
+        return;
+    if (before == ShellState::Mapped)
         wantedPosition = DPOS{rect.x, rect.y};
-    if (shellState == ShellState::Mapped || shellState == ShellState::AwaitingMap)
+    if (before == ShellState::Mapped || before == ShellState::AwaitingMap)
         ++ownUnmapsToCome;
-    shellState = ShellState::Down;
+    if (withdrawal && before != ShellState::Down && !isEmbedded())
+        withdrawal->begin();
 }
 
 void l_VYRDlgWindow::MoveWindow(Widget source, XEvent* event)

@@ -9,7 +9,9 @@
 #include "x11/Timer.h"
 #include "x11/Widgets.h"
 
+#include <atomic>
 #include <ctime>
+#include <thread>
 
 using namespace rig;
 using namespace std::chrono_literals;
@@ -318,6 +320,91 @@ TEST_F(DialogGeometry, IsMinimisedOnlyWhenAnotherProgramUnmapsIt)
         EXPECT_FALSE(box.IsMinimized());
         EXPECT_EQ(sentBy(box), (Names{"WindMinimize", "WindRestore"}));
     }));
+}
+
+// mwm may lose a map that comes before it has withdrawn the window that the program hid just before: the program
+// then believes the window shown, and it is not on the screen. A new window's first show loses it about half the
+// time. The last request wins, and a window that was shown quickly stays in step with the window manager afterwards.
+TEST_F(DialogGeometry, AQuickShowHideAndShowEndsOnTheScreen)
+{
+    const auto inOneTurn = [this](VYRDlgDialog& box, std::initializer_list<unsigned long> visibilities) {
+        for (const unsigned long visibility : visibilities) {
+            box.SetVisibility(visibility);
+            application().UpdateDisplay();
+        }
+        settle();
+    };
+    for (int window = 0; window < 6; ++window) {
+        VYRDlgDialog& box = makeDialog();
+        inOneTurn(box, {VYRDlgShow, VYRDlgHide, VYRDlgShow});
+        ASSERT_TRUE(isShown(box)) << "window " << window;
+        EXPECT_FALSE(box.IsMinimized());
+        EXPECT_EQ(sentBy(box), Names{});
+
+        inOneTurn(box, {VYRDlgHide, VYRDlgShow, VYRDlgHide});
+        EXPECT_FALSE(isShown(box));
+        inOneTurn(box, {VYRDlgShow});
+        EXPECT_TRUE(isShown(box));
+        user.iconify(box);
+        EXPECT_EQ(sentBy(box), Names{"WindMinimize"});
+        delete &box;
+    }
+}
+
+// A window manager that never says that it has let go of a withdrawn window: it maps what it is asked to map, and
+// keeps no WM_STATE.
+class ForgetfulWindowManager {
+public:
+    ForgetfulWindowManager() : display(XOpenDisplay(nullptr))
+    {
+        XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+        XSync(display, False);
+        thread = std::thread([this] { serve(); });
+    }
+    ~ForgetfulWindowManager()
+    {
+        stop = true;
+        thread.join();
+        XCloseDisplay(display);
+    }
+
+private:
+    void serve()
+    {
+        while (!stop) {
+            for (XEvent event; XPending(display);) {
+                XNextEvent(display, &event);
+                if (event.type == MapRequest)
+                    XMapWindow(display, event.xmaprequest.window);
+                if (const XConfigureRequestEvent& asked = event.xconfigurerequest; event.type == ConfigureRequest) {
+                    XWindowChanges changes{asked.x,     asked.y,     asked.width, asked.height, asked.border_width,
+                                           asked.above, asked.detail};
+                    XConfigureWindow(display, asked.window, static_cast<unsigned>(asked.value_mask), &changes);
+                }
+            }
+            XFlush(display);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    Display* display;
+    std::atomic<bool> stop = false;
+    std::thread thread;
+};
+
+TEST_F(DialogGeometry, AWindowManagerThatNeverLetsGoDelaysAQuickShowOnlyBriefly)
+{
+    desktopOptions.windowManager = false;
+    application();
+    const ForgetfulWindowManager manager;
+    VYRDlgDialog& box = makeDialog();
+    show(box);
+    ASSERT_TRUE(isShown(box));
+    for (const unsigned long visibility : {VYRDlgHide, VYRDlgShow}) {
+        box.SetVisibility(visibility);
+        application().UpdateDisplay();
+    }
+    EXPECT_TRUE(eventually([&] { return isShown(box); }, 5s));
 }
 
 TEST_F(DialogGeometry, ANameCanSilenceTheMoveNotification)

@@ -61,6 +61,19 @@ bool hasUnboundTree(Widget widget)
                : std::ranges::any_of(trees, [](XtActionProc* procs) { return procs == nullptr; });
 }
 
+/// Whether the widget may be handed an event that its translations match, binding their actions first where a live,
+/// realized widget lacks them, as Xt does when it realizes a widget. A widget that Xt is destroying gets no actions
+/// bound, and one without a window is not due any event.
+bool hasActionsBound(Widget widget)
+{
+    if (!XtIsWidget(widget) || !hasUnboundTree(widget))
+        return true;
+    if (widget->core.being_destroyed || !XtIsRealized(widget))
+        return false;
+    _XtBindActions(widget, &widget->core.tm);
+    return !hasUnboundTree(widget);
+}
+
 /// Whether a widget belongs to a menu bar, a menu or an option menu, which take the keys by their own grabs.
 bool isInMenu(Widget widget)
 {
@@ -214,11 +227,13 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
     return dispatched;
 }
 
-// Xt binds no actions for a widget that it is destroying. Realized, or given other translations, in that time, and
-// left alive and on the screen, the widget would take the next event that matches and have Xt call its actions through
-// a null table. Such a widget is on its way out, and whatever reaches it is dropped. An arrow that Motif's traversal of
-// a menu could take nowhere is dropped too. Xt hands every event to its widget here, after its grabs and the keyboard
-// focus have had their say, in every loop.
+// Xt calls the actions of a matched translation through the widget's table of bound actions without looking, so a
+// widget that has a translation tree without them would have its actions called through a null table. Xt binds none
+// for a widget that it is destroying: realized, or given other translations, in that time, and left alive and on the
+// screen, such a widget is on its way out, and whatever reaches it is dropped. A live widget with a window is bound
+// here, as Xt binds it when it realizes it, and takes the event; one without a window takes none. An arrow that Motif's
+// traversal of a menu could take nowhere is dropped too. Xt hands every event to its widget here, after its grabs and
+// the keyboard focus have had their say, in every loop.
 //
 // A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
 // of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
@@ -227,8 +242,6 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
 {
     using Dispatch = Boolean(Widget, XEvent*);
     static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEventToWidget", "libXt.so.6");
-    if (widget && widget->core.being_destroyed && x11::hasUnboundTree(widget))
-        return False;
     if (x11::isDeadEndMenuArrow(widget, *event))
         return False;
     if (const x11::WidgetRef holder{x11::motifKeyHolder(widget, *event)}) {
@@ -239,5 +252,7 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
         widget = holder;
         event->xkey.window = XtWindow(widget);
     }
+    if (widget && !x11::hasActionsBound(widget))
+        return False;
     return xt(widget, event);
 }

@@ -11,6 +11,8 @@ using XtGrabList = struct _XtGrabRec*;
 
 extern "C" {
 XtPerDisplayInput _XtGetPerDisplayInput(Display* display);
+void _XtBindActions(Widget widget, XtTM translations);
+void _XtUnbindActions(Widget widget, XtTranslations translations, XtBoundActions bound);
 void _XtPopup(Widget shell, XtGrabKind grabKind, _XtBoolean springLoaded);
 void _XtShellGetCoordinates(Widget shell, Position* x, Position* y);
 void _XmBulletinBoardSetDynDefaultButton(Widget board, Widget button);

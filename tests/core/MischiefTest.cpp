@@ -955,6 +955,30 @@ TEST_F(Mischief, AWidgetThatXtIsDestroyingTakesNoInputThroughTranslationsWithout
     }
 }
 
+// Xt binds a widget's actions when it realizes it and whenever its translations change, and later calls them through
+// that table without looking. A live field whose table had lost them had Xt call its actions through a null pointer at
+// the next key or press (a soak's life; what unbound them was not found, so the test unbinds them by hand).
+TEST_F(Mischief, ALiveFieldWhoseActionsWereUnboundTakesKeysAndClicksAllTheSame)
+{
+    auto* editor = new VYRDlgEditor(source, "editor");
+    editor->SetText("Load");
+    show(*source);
+    const Widget text = Thing(editor).widget;
+    const auto unbind = [text] { _XtUnbindActions(text, text->core.tm.translations, text->core.tm.proc_table); };
+    user.click(editor);
+    user.key("End");
+
+    unbind();
+    user.type("ve");
+    EXPECT_EQ(textOf(editor), "Loadve");
+
+    unbind();
+    user.click(editor);
+    user.key("End");
+    user.type("s");
+    EXPECT_EQ(textOf(editor), "Loadves");
+}
+
 // Motif's menu bar, pressed outside its entries, empties Xt's record of the window's keyboard focus and leaves it so,
 // while Motif still names the field that had the keys; a click on the field then changes nothing. The keys went to
 // whatever was under the pointer: another field, or the frame itself, and there F1 had Motif hand the key to the field

@@ -207,6 +207,8 @@ private:
     BSize workAreaSize;
     /// What the row of buttons leaves the work area at least.
     BSize minimumWorkAreaSize;
+    /// The client area's height before the menu bar went from the shown dialog; 0 when it has not.
+    int clientHeightWithMenuBar = 0;
 
     MDIState mdiState = MDIUnset;
     std::vector<l_VYRDlgDialog*> keptAbove;

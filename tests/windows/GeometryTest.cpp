@@ -508,6 +508,22 @@ TEST_F(DialogGeometry, KeepsItsSizeAcrossHidingAndShowingItsMenuBar)
                 change([&] { bar->SetVisibility(VYRDlgShow); }, hiddenToShow);
                 expectAsAtFirst("bar shown, cycle " + std::to_string(cycle));
             }
+            if (!hiddenToHide && !hiddenToShow) {
+                // Rows that come and go while the bar is hidden leave the room that it needs.
+                user.click(findLabelled(bar, "View"));
+                user.click(*hide);
+                auto* extra = &addRow<VYRDlgLabel>(box, "A row for a while");
+                settle();
+                EXPECT_TRUE(areaOf(box).contains(areaOf(*extra)));
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_LE(areaOf(*extra).bottom(), areaOf(findLabelled(box, "OK")).y);
+                }
+                delete extra;
+                settle();
+                expectNothingCutOff("the row went");
+                change([&] { bar->SetVisibility(VYRDlgShow); }, false);
+                expectAsAtFirst("bar shown after a row came and went");
+            }
             for (int cycle = 0; cycle < 2; ++cycle) {
                 change([&] { delete bar; }, hiddenToHide);
                 change(newBar, hiddenToShow);

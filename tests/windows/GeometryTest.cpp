@@ -498,13 +498,17 @@ TEST_F(DialogGeometry, KeepsItsSizeAcrossHidingAndShowingItsMenuBar)
             for (int cycle = 0; cycle < 3; ++cycle) {
                 change(
                     [&] {
-                        if (hiddenToHide)
+                        if (hiddenToHide) {
                             bar->SetVisibility(VYRDlgHide);
-                        else
-                            user.click(findLabelled(bar, "View")), user.click(*hide);
+                        } else {
+                            user.click(findLabelled(bar, "View"));
+                            user.click(*hide);
+                        }
                     },
                     hiddenToHide);
                 expectNothingCutOff("bar hidden, cycle " + std::to_string(cycle));
+                if (cycle == 0)
+                    screenshot("bar-hidden-" + name);
                 change([&] { bar->SetVisibility(VYRDlgShow); }, hiddenToShow);
                 expectAsAtFirst("bar shown, cycle " + std::to_string(cycle));
             }

@@ -166,6 +166,7 @@ private:
     int buttonRowWidth() const;
     /// The width at which the menu bar shows all its menus; 0 without a bar.
     int menuBarRowWidth() const;
+    bool showsMenuBar() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();

@@ -318,7 +318,7 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
         return change();
     const KeepAlive acrossCallbacks(*this);
     const BSize before = x11::sizeOf(widget), clientBefore = x11::sizeOf(clientArea);
-    const bool shown = XtIsManaged(widget) && !firstSizingPending, barWasThere = menuBarRowWidth() > 0;
+    const bool shown = XtIsManaged(widget) && !firstSizingPending, barWasThere = showsMenuBar();
     const bool takesRoomBack = shown && !barWasThere && clientHeightWithMenuBar > 0;
     if (takesRoomBack)
         x11::set(widget, XmNresizePolicy, XmRESIZE_NONE);
@@ -332,7 +332,7 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
     rect.height += after.height - before.height;
     if (firstSizingPending)
         return;
-    const bool barIsThere = menuBarRowWidth() > 0;
+    const bool barIsThere = showsMenuBar();
     if (shown && barWasThere && !barIsThere && after.height == before.height)
         clientHeightWithMenuBar = clientBefore.height;
     if (barIsThere && clientHeightWithMenuBar > 0) {
@@ -355,6 +355,19 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
     // As after any change of the contents, that one dialog keeps the minimum that it has.
     if (name != "ClashDialog")
         SetWindowMinSize();
+}
+
+/// A bar that is being deleted has left the children already, and one that another replaces has left the window; each
+/// still shows until its widget is taken away.
+bool l_VYRDlgDialog::showsMenuBar() const
+{
+    if (menuBarRowWidth() > 0)
+        return true;
+    for (l_VYRDialog* child : childLetters())
+        if (const Widget bar = child->IsAKindOf(Kind::BarMenu) ? child->GetBaseWidget(0) : nullptr;
+            x11::isLive(bar) && XtIsManaged(bar))
+            return true;
+    return false;
 }
 
 int l_VYRDlgDialog::menuBarRowWidth() const

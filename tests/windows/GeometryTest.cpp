@@ -537,6 +537,14 @@ TEST_F(DialogGeometry, KeepsItsSizeAcrossHidingAndShowingItsMenuBar)
             change([&] { delete bar; }, hiddenToHide);
             change(newBar, hiddenToShow);
             expectAsAtFirst("new bar after a hidden one");
+            for (int cycle = 0; cycle < 2; ++cycle) {
+                VYRDlgBarMenu* const replaced = bar;
+                change(newBar, hiddenToShow);
+                expectAsAtFirst("bar replaced, cycle " + std::to_string(cycle));
+                delete replaced;
+                settle();
+                expectAsAtFirst("replaced bar deleted, cycle " + std::to_string(cycle));
+            }
             screenshot("bar-cycles-" + name);
             delete &box;
             settle();

@@ -80,6 +80,14 @@ void l_VYRDlgBarMenu::update(unsigned long flags)
     });
 }
 
+/// The window sees the bar go now, not when Xt destroys its widget later.
+void l_VYRDlgBarMenu::UnBuild()
+{
+    if (x11::isLive(widget) && XtIsManaged(widget))
+        changeWidget([this] { XtUnmanageChild(widget); });
+    l_VYRDlgMenu::UnBuild();
+}
+
 void l_VYRDlgBarMenu::hideFreeCascades()
 {
     std::vector<Widget> unused;

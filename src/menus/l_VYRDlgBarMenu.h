@@ -11,6 +11,7 @@ public:
     bool IsAKindOf(unsigned long code) const override { return code == Kind::BarMenu || l_VYRDlgMenu::IsAKindOf(code); }
     void Build() override;
     void update(unsigned long flags) override;
+    void UnBuild() override;
 
     /// Keeps the cascade button of a deleted submenu for the next one. It takes no clicks, and the next update hides
     /// it.

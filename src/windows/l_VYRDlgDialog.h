@@ -166,6 +166,7 @@ private:
     int buttonRowWidth() const;
     /// The width at which the menu bar shows all its menus; 0 without a bar.
     int menuBarRowWidth() const;
+    bool showsMenuBar() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();
@@ -207,6 +208,8 @@ private:
     BSize workAreaSize;
     /// What the row of buttons leaves the work area at least.
     BSize minimumWorkAreaSize;
+    /// The client area's height before the menu bar went from the shown dialog; 0 when it has not.
+    int clientHeightWithMenuBar = 0;
 
     MDIState mdiState = MDIUnset;
     std::vector<l_VYRDlgDialog*> keptAbove;

@@ -309,20 +309,44 @@ void l_VYRDlgDialog::GetMenuBarSize()
 // to the client area. While it is shown, growing resizes the shell, and Xt takes the window manager's answer out of the
 // queue before the window could see it: the dialog would go back to its former size at its next sizing and leave the
 // bar over its first rows.
+// A bar that comes back to a shown dialog, or a new bar after one that went, takes back the room that the client area
+// got when the last bar went, and the dialog grows only by what is still missing. Otherwise every hide and show of the
+// bar would make the dialog taller by the bar's height.
 void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
 {
     if (!built || isMDIChild() || !x11::isLive(widget))
         return change();
     const KeepAlive acrossCallbacks(*this);
-    const BSize before = x11::sizeOf(widget);
+    const BSize before = x11::sizeOf(widget), clientBefore = x11::sizeOf(clientArea);
+    const bool shown = XtIsManaged(widget) && !firstSizingPending, barWasThere = showsMenuBar();
+    const bool takesRoomBack = shown && !barWasThere && clientHeightWithMenuBar > 0;
+    if (takesRoomBack)
+        x11::set(widget, XmNresizePolicy, XmRESIZE_NONE);
     change();
     if (!built || !x11::isLive(widget))
         return;
+    if (takesRoomBack)
+        x11::set(widget, XmNresizePolicy, XmRESIZE_ANY);
     const BSize after = x11::sizeOf(widget);
     rect.width += after.width - before.width;
     rect.height += after.height - before.height;
     if (firstSizingPending)
         return;
+    const bool barIsThere = showsMenuBar();
+    if (shown && barWasThere && !barIsThere && after.height == before.height)
+        clientHeightWithMenuBar = clientBefore.height;
+    if (barIsThere && clientHeightWithMenuBar > 0) {
+        const BSize client = x11::sizeOf(clientArea);
+        const int missing = std::exchange(clientHeightWithMenuBar, 0) - client.height;
+        if (takesRoomBack && missing > 0) {
+            rect.height += missing;
+            applySize();
+        } else if (!XtIsManaged(widget) && missing < 0) {
+            // Hidden, the dialog has grown for the bar instead; it gives that back before it is shown.
+            rect.height += missing;
+            x11::requestSize(clientArea, {client.width, client.height + missing});
+        }
+    }
     // Motif gives the bar the dialog's width, and the menus that do not fit are out of reach.
     if (rect.width < menuBarRowWidth()) {
         rect.width = menuBarRowWidth();
@@ -331,6 +355,19 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
     // As after any change of the contents, that one dialog keeps the minimum that it has.
     if (name != "ClashDialog")
         SetWindowMinSize();
+}
+
+/// A bar that is being deleted has left the children already, and one that another replaces has left the window; each
+/// still shows until its widget is taken away.
+bool l_VYRDlgDialog::showsMenuBar() const
+{
+    if (menuBarRowWidth() > 0)
+        return true;
+    for (l_VYRDialog* child : childLetters())
+        if (const Widget bar = child->IsAKindOf(Kind::BarMenu) ? child->GetBaseWidget(0) : nullptr;
+            x11::isLive(bar) && XtIsManaged(bar))
+            return true;
+    return false;
 }
 
 int l_VYRDlgDialog::menuBarRowWidth() const

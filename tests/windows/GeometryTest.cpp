@@ -524,3 +524,117 @@ TEST_F(DialogGeometry, MakesRoomForItsMenuBar)
     }
 }
 } // namespace
+
+// A program that hides and shows its bar by context expects the dialog to be the same after a hide and a show.
+TEST_F(DialogGeometry, KeepsItsSizeAcrossHidingAndShowingItsMenuBar)
+{
+    for (const unsigned long style : {0ul, static_cast<unsigned long>(VYRDlgNoButtons)}) {
+        // Whether the dialog is hidden while its bar is hidden, and while the bar is shown again.
+        for (const auto& [hiddenToHide, hiddenToShow] :
+             {std::pair{false, false}, {true, true}, {false, true}, {true, false}}) {
+            const std::string name = "cycled" + std::to_string(style) + (hiddenToHide ? "_hidden" : "_shown") +
+                                     (hiddenToShow ? "_hidden" : "_shown");
+            SCOPED_TRACE(name);
+            VYRDlgDialog& box = makeDialog(style, name);
+            box.SetRectPosition(300, 300);
+            VYRDlgBarMenu* bar = nullptr;
+            VYRDlgPushItem* hide = nullptr;
+            const auto newBar = [&] {
+                bar = new VYRDlgBarMenu(&box, "bar");
+                hide = new VYRDlgPushItem(new VYRDlgSubMenu(bar, "View"), "Hide the bar");
+                on(*hide, hide->GetMenuIActivateNotification(), [&] { bar->SetVisibility(VYRDlgHide); });
+            };
+            newBar();
+            show(box);
+            const Widget firstRow = findLabelled(box, "Some contents of the box");
+            const Area window = areaOf(box), row = areaOf(firstRow);
+            const int barHeight = areaOf(bar).height;
+            const auto expectAsAtFirst = [&](const std::string& when) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(areaOf(box), window);
+                EXPECT_EQ(reportedArea(box), window);
+                EXPECT_EQ(areaOf(firstRow), row);
+                EXPECT_LE(areaOf(bar).bottom(), row.y);
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_TRUE(window.contains(areaOf(findLabelled(box, "OK"))));
+                    EXPECT_LE(row.bottom(), areaOf(findLabelled(box, "OK")).y);
+                }
+            };
+            // A bar hidden in a hidden dialog gives its room back at the next show, in a shown one to the rows.
+            const auto expectNothingCutOff = [&](const std::string& when) {
+                SCOPED_TRACE(when);
+                const Area now = areaOf(box);
+                EXPECT_FALSE(isShown(*bar));
+                EXPECT_EQ(now.width, window.width);
+                EXPECT_LE(now.height, window.height);
+                EXPECT_GE(now.height, window.height - barHeight);
+                EXPECT_EQ(reportedArea(box), now);
+                EXPECT_LT(areaOf(firstRow).y, row.y);
+                EXPECT_TRUE(now.contains(areaOf(firstRow)));
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_LE(areaOf(firstRow).bottom(), areaOf(findLabelled(box, "OK")).y);
+                }
+            };
+            const auto change = [&](const std::function<void()>& what, bool whileHidden) {
+                if (whileHidden)
+                    box.SetVisibility(VYRDlgHide);
+                what();
+                settle();
+                show(box);
+            };
+            for (int cycle = 0; cycle < 3; ++cycle) {
+                change(
+                    [&] {
+                        if (hiddenToHide) {
+                            bar->SetVisibility(VYRDlgHide);
+                        } else {
+                            user.click(findLabelled(bar, "View"));
+                            user.click(*hide);
+                        }
+                    },
+                    hiddenToHide);
+                expectNothingCutOff("bar hidden, cycle " + std::to_string(cycle));
+                if (cycle == 0)
+                    screenshot("bar-hidden-" + name);
+                change([&] { bar->SetVisibility(VYRDlgShow); }, hiddenToShow);
+                expectAsAtFirst("bar shown, cycle " + std::to_string(cycle));
+            }
+            if (!hiddenToHide && !hiddenToShow) {
+                // Rows that come and go while the bar is hidden leave the room that it needs.
+                user.click(findLabelled(bar, "View"));
+                user.click(*hide);
+                auto* extra = &addRow<VYRDlgLabel>(box, "A row for a while");
+                settle();
+                EXPECT_TRUE(areaOf(box).contains(areaOf(*extra)));
+                if (!(style & VYRDlgNoButtons)) {
+                    EXPECT_LE(areaOf(*extra).bottom(), areaOf(findLabelled(box, "OK")).y);
+                }
+                delete extra;
+                settle();
+                expectNothingCutOff("the row went");
+                change([&] { bar->SetVisibility(VYRDlgShow); }, false);
+                expectAsAtFirst("bar shown after a row came and went");
+            }
+            for (int cycle = 0; cycle < 2; ++cycle) {
+                change([&] { delete bar; }, hiddenToHide);
+                change(newBar, hiddenToShow);
+                expectAsAtFirst("new bar, cycle " + std::to_string(cycle));
+            }
+            change([&] { bar->SetVisibility(VYRDlgHide); }, hiddenToHide);
+            change([&] { delete bar; }, hiddenToHide);
+            change(newBar, hiddenToShow);
+            expectAsAtFirst("new bar after a hidden one");
+            for (int cycle = 0; cycle < 2; ++cycle) {
+                VYRDlgBarMenu* const replaced = bar;
+                change(newBar, hiddenToShow);
+                expectAsAtFirst("bar replaced, cycle " + std::to_string(cycle));
+                delete replaced;
+                settle();
+                expectAsAtFirst("replaced bar deleted, cycle " + std::to_string(cycle));
+            }
+            screenshot("bar-cycles-" + name);
+            delete &box;
+            settle();
+        }
+    }
+}

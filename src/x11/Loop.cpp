@@ -242,6 +242,9 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
 {
     using Dispatch = Boolean(Widget, XEvent*);
     static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEventToWidget", "libXt.so.6");
+    // Before anything reads the dying widget's records.
+    if (widget && widget->core.being_destroyed && x11::hasUnboundTree(widget))
+        return False;
     if (x11::isDeadEndMenuArrow(widget, *event))
         return False;
     if (const x11::WidgetRef holder{x11::motifKeyHolder(widget, *event)}) {

@@ -372,6 +372,34 @@ TEST_F(Menu, TornOffComesBackWithItsWindow)
     }
 }
 
+/// The window manager may close a torn-off window while its pane shows in the open menu. Motif then destroyed the
+/// window and left the pane naming it as its parent, and the next walk up from an entry read the freed shell: first
+/// the timer with which an entry clicked in the torn-off window is drawn released a moment later.
+TEST_F(Menu, TornOffClosedByTheWindowManagerWhileOpenInItsMenuGoesWhenTheMenuCloses)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    auto& item = entry(*menu, "Zoom out");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    const x11::WidgetRef tornOff = shellOf(paneOf(*menu));
+    ASSERT_FALSE(XmIsMenuShell(tornOff.get()));
+
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+    user.click(cascadeOf(*menu));
+    user.closeWindow(tornOff.get());
+    // Motif's timer runs 100 ms after the click.
+    user.pause(std::chrono::milliseconds(200));
+    EXPECT_TRUE(tornOff);
+    user.key("Escape");
+    EXPECT_FALSE(tornOff);
+    EXPECT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu))));
+    user.click(cascadeOf(*menu));
+    user.click(item);
+    EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {

@@ -86,10 +86,13 @@ void l_VYRDlgMenu::TearOffActivated()
     tearOffShell = x11::shellOf(widget);
     tornOffFrom = reinterpret_cast<XmRowColumnWidget>(widget)->row_column.tear_off_lastSelectToplevel;
     x11::set(tearOffShell, XmNtitle, "");
+    bindings.remove(std::exchange(closeHeld, 0));
+    closeHeld = bindings.onEvent(tearOffShell, NoEventMask, this, &l_VYRDlgMenu::holdCloseWhileInMenu,
+                                 {.nonMaskable = true, .first = true});
     comeBackWithOwner();
     if (std::exchange(dismissWhenTornOff, false))
         dismissTearOff();
-    else if (!GetWindowFather())
+    else if (std::exchange(closeWhenTornOff, false) || !GetWindowFather())
         putBack.start(0ms, [this] { dismissTearOff(); });
 }
 
@@ -149,6 +152,22 @@ void l_VYRDlgMenu::dismissTearOff()
         XtDispatchEventToWidget(tearOffShell, &close);
     else
         XtDispatchEvent(&close);
+}
+
+void l_VYRDlgMenu::holdCloseWhileInMenu(Widget tornOff, XEvent* event, Boolean* continueDispatch)
+{
+    const XClientMessageEvent& message = event->xclient;
+    if (event->type != ClientMessage || message.format != 32 ||
+        message.message_type != XInternAtom(message.display, "WM_PROTOCOLS", False) ||
+        static_cast<Atom>(message.data.l[0]) != XInternAtom(message.display, "WM_DELETE_WINDOW", False) || !widget ||
+        XtParent(widget) == tornOff)
+        return;
+    *continueDispatch = False;
+    closeWhenTornOff = true;
+    // Motif could not grab for the menu and left the pane in it: nothing else would tear it off again.
+    if (const Widget menuShell = XtParent(widget);
+        XtIsShell(menuShell) && !reinterpret_cast<ShellWidget>(menuShell)->shell.popped_up)
+        _XmRestoreTearOffToToplevelShell(widget, nullptr);
 }
 
 /// A torn-off pane that goes while it shows in its menu (the menu is open, or Motif could not grab for it and left it

@@ -50,6 +50,10 @@ protected:
     void dismissTearOff();
     /// As the pane goes while it shows in its menu, takes from the bar Motif's dismissal of the torn-off window.
     void forgetTornOffWindow();
+    /// The window manager may close the torn-off window while the pane shows in its menu. Motif would destroy the
+    /// window then and leave the pane naming it as its parent, so the window closes once the pane is back in it and
+    /// Motif is done putting it there.
+    void holdCloseWhileInMenu(Widget tornOff, XEvent* event, Boolean* continueDispatch);
 
     /// The shell that Motif made around a pane, which does not go with the pane.
     x11::WidgetRef menuShell;
@@ -64,9 +68,12 @@ private:
     x11::WidgetRef tornOffFrom;
     /// The menu left its place while its torn-off pane showed in the open menu.
     bool dismissWhenTornOff = false;
+    /// The window manager closed the torn-off window while the pane showed in its menu.
+    bool closeWhenTornOff = false;
     /// Puts back a pane that was torn off while the menu had no window, once Motif is done tearing it off.
     x11::Timer putBack;
     x11::Bindings::Id ownerShown = 0;
+    x11::Bindings::Id closeHeld = 0;
 };
 
 /// Whether a child of a menu can be chosen: a submenu, or an item other than a separator.

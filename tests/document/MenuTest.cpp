@@ -372,6 +372,55 @@ TEST_F(Menu, TornOffComesBackWithItsWindow)
     }
 }
 
+/// The window manager may close a torn-off window while its pane shows in its menu: the menu is open, or Motif could
+/// not grab the pointer for it and left the pane there. Motif then destroyed the window and left the pane naming it as
+/// its parent, and the next walk up from an entry read the freed shell: first the timer with which an entry clicked in
+/// the torn-off window is drawn released a moment later.
+TEST_F(Menu, TornOffClosedByTheWindowManagerWhileInItsMenuGoesOnceBackInItsWindow)
+{
+    for (const bool heldElsewhere : {false, true}) {
+        SCOPED_TRACE(heldElsewhere);
+        auto* menu = &submenu("View", VYRDlgTearOffMenu);
+        menu->SetMnemonic('v');
+        auto& item = entry(*menu, "Zoom out");
+        show(document());
+        user.click(cascadeOf(*menu));
+        user.click(XmGetTearOffControl(paneOf(*menu)));
+        const x11::WidgetRef tornOff = shellOf(paneOf(*menu));
+        ASSERT_FALSE(XmIsMenuShell(tornOff.get()));
+        user.click(item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+
+        Display* other = XOpenDisplay(DisplayString(XtDisplay(tornOff.get())));
+        ASSERT_NE(other, nullptr);
+        if (heldElsewhere) {
+            user.activate(view);
+            ASSERT_EQ(XGrabPointer(other, DefaultRootWindow(other), False, ButtonPressMask, GrabModeAsync,
+                                   GrabModeAsync, None, None, CurrentTime),
+                      GrabSuccess);
+            XSync(other, False);
+            tolerate("XtGrabPointer failed");
+            user.key("Alt+v");
+        } else {
+            user.click(cascadeOf(*menu));
+        }
+        ASSERT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu))));
+        user.closeWindow(tornOff.get());
+        // Motif's timer runs 100 ms after the click.
+        user.pause(std::chrono::milliseconds(200));
+        XCloseDisplay(other);
+        // Open, the menu closes first.
+        EXPECT_EQ(static_cast<bool>(tornOff), !heldElsewhere);
+        user.key("Escape");
+        EXPECT_FALSE(tornOff);
+        EXPECT_TRUE(XmIsMenuShell(XtParent(paneOf(*menu))));
+        choose(*menu, item);
+        EXPECT_EQ(sentBy(item), Names{"MenuIActivate"});
+        delete menu;
+        settle();
+    }
+}
+
 // The middle button drags the pane off, and Motif follows that drag in a loop of its own.
 TEST_F(Menu, IsTornOffByDraggingItsControl)
 {
@@ -413,6 +462,7 @@ TEST_F(Menu, IsTornOffByAMiddleClickWhoseReleaseTheDragCannotSee)
         XTestFakeButtonEvent(observer(), Button2, True, CurrentTime);
         XTestFakeButtonEvent(observer(), Button2, False, CurrentTime);
         if (heldElsewhere) {
+            user.activate(view);
             ASSERT_EQ(XGrabPointer(observer(), DefaultRootWindow(observer()), False, 0, GrabModeAsync, GrabModeAsync,
                                    None, None, CurrentTime),
                       GrabSuccess);

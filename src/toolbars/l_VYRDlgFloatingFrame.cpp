@@ -34,10 +34,11 @@ unsigned cursorShapeOf(ResizeEdge edge)
 }
 
 /// The numbers in the names of the frames that exist. Xt keeps every widget name for the life of the process, so a
-/// frame takes the lowest number that no other frame holds: floating tool bars again and again adds no names.
+/// frame takes the lowest number that no other frame holds: floating tool bars again and again adds no names. The set
+/// outlives every frame, also those that go as the process ends.
 std::set<int>& numbersTaken()
 {
-    static std::set<int> taken;
+    static auto& taken = *new std::set<int>;
     return taken;
 }
 

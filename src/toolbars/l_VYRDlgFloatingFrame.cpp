@@ -16,6 +16,8 @@
 #include <Xm/DialogS.h>
 #include <Xm/DrawingA.h>
 
+#include <set>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -31,6 +33,24 @@ unsigned cursorShapeOf(ResizeEdge edge)
     return shapes[static_cast<int>(edge) - static_cast<int>(ResizeEdge::Left)];
 }
 
+/// The numbers in the names of the frames that exist. Xt keeps every widget name for the life of the process, so a
+/// frame takes the lowest number that no other frame holds: floating tool bars again and again adds no names. The set
+/// outlives every frame, also those that go as the process ends.
+std::set<int>& numbersTaken()
+{
+    static auto& taken = *new std::set<int>;
+    return taken;
+}
+
+int takeNumber()
+{
+    int number = 1;
+    for (auto taken = numbersTaken().begin(); taken != numbersTaken().end() && *taken == number; ++taken)
+        ++number;
+    numbersTaken().insert(number);
+    return number;
+}
+
 CaptionColours captionColours(bool floatingOnly)
 {
     static const CaptionColours usual = allocbg({0, 0, 80});
@@ -44,20 +64,22 @@ l_VYRDlgFloatingFrame::~l_VYRDlgFloatingFrame()
     bindings.clear();
     BulleToolbarDestroy();
     destroyWidgetLater(shell);
+    numbersTaken().erase(number);
 }
 
 void l_VYRDlgFloatingFrame::Create(Widget parent)
 {
     if (shell || !x11::isLive(parent))
         return;
-    static int frameCount = 0;
-    const std::string number = std::to_string(++frameCount);
+    numbersTaken().erase(number);
+    number = takeNumber();
+    const std::string suffix = std::to_string(number);
     const DlgVisual visual = applicationVisual();
     x11::Args args = look::colours().add(XmNvisual, visual.visual, XmNdepth, visual.depth, XmNcolormap, visual.colormap,
                                          XmNallowShellResize, True);
     args.add(XmNmwmDecorations, 0, XmNmwmFunctions, 0, XmNdeleteResponse, XmDO_NOTHING);
-    shell = x11::create(XmCreateDialogShell, parent, ("FloatingFrame" + number).c_str(), args);
-    area = x11::create(xmDrawingAreaWidgetClass, shell, ("FloatingFrameDa" + number).c_str(),
+    shell = x11::create(XmCreateDialogShell, parent, ("FloatingFrame" + suffix).c_str(), args);
+    area = x11::create(xmDrawingAreaWidgetClass, shell, ("FloatingFrameDa" + suffix).c_str(),
                        look::colours().add(XmNmarginWidth, 0, XmNmarginHeight, 0, XmNwidth, 208, XmNheight, 76,
                                            XmNresizePolicy, XmRESIZE_NONE));
     shown = false;

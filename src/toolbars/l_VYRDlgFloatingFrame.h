@@ -44,6 +44,8 @@ private:
     void BulleToolbarDestroy();
 
     l_VYRDlgToolBar& toolBar;
+    /// In the widgets' names; 0 before they are made.
+    int number = 0;
     x11::WidgetRef area;
     bool shown = false;
     /// A frame without a close box keeps its height, which is the caption's.

@@ -48,9 +48,10 @@ void PlainTwin::noteCreation(Widget, XtPointer self, XtPointer details)
         inside.push_back(members.back().original);
         members.pop_back();
     }
-    unsigned char type = XmWORK_AREA, scrolling = XmAPPLICATION_DEFINED;
-    XtVaGetValues(widget, XmNrowColumnType, &type, XmNscrollingPolicy, &scrolling, nullptr);
-    members.push_back({widget, XtParent(widget), XtClass(widget), type, scrolling, XtIsShell(widget) != False});
+    unsigned char type = XmWORK_AREA, scrolling = XmAPPLICATION_DEFINED, tearOff = XmTEAR_OFF_DISABLED;
+    XtVaGetValues(widget, XmNrowColumnType, &type, XmNscrollingPolicy, &scrolling, XmNtearOffModel, &tearOff, nullptr);
+    members.push_back(
+        {widget, XtParent(widget), XtClass(widget), type, scrolling, tearOff, XtIsShell(widget) != False});
 }
 
 void PlainTwin::cycle() const
@@ -63,7 +64,8 @@ void PlainTwin::cycle() const
         Arg arguments[] = {{XmNwidth, 50},
                            {XmNheight, 50},
                            {XmNrowColumnType, member.rowColumnType},
-                           {XmNscrollingPolicy, member.scrollingPolicy}};
+                           {XmNscrollingPolicy, member.scrollingPolicy},
+                           {XmNtearOffModel, member.tearOffModel}};
         const Widget twin = twins[member.original] = (member.isShell ? XtCreatePopupShell : XtCreateWidget)(
             "twin", member.widgetClass, parent, arguments, XtNumber(arguments));
         if (member.isShell)

@@ -19,7 +19,7 @@ private:
     struct Member {
         Widget original, originalParent; ///< They are gone, and only tell who belongs to whom.
         WidgetClass widgetClass;
-        unsigned char rowColumnType, scrollingPolicy;
+        unsigned char rowColumnType, scrollingPolicy, tearOffModel;
         bool isShell;
     };
 

@@ -108,6 +108,7 @@ void fill(VYRDlgMenu& menu)
 void fill(VYRDlgBarMenu& bar)
 {
     fill(*add<VYRDlgSubMenu>(&bar, "file"));
+    fill(*add<VYRDlgSubMenu>(&bar, "view", VYRDlgTearOffMenu));
 }
 
 void fill(VYRDlgBox& box)
@@ -141,6 +142,10 @@ void fill(VYRDlgIconBox& box)
 
 void fill(VYRDlgToolBar& bar)
 {
+    if (bar.GetStyle() & VYRDlgDockableFrame) {
+        fill(*add<VYRDlgFrame>(&bar, "panel"));
+        return;
+    }
     addIcons(&bar);
     fill(*add<VYRDlgIconBox>(&bar, "box"));
 }
@@ -219,6 +224,7 @@ constexpr Specimen table[] = {
     {"BarMenu", make<VYRDlgBarMenu, 0, hostDocument>},
     {"ToolBar", make<VYRDlgToolBar, 0, hostDocument>},
     {"FloatingToolBar", make<VYRDlgToolBar, VYRDlgDockFloating, hostDocument>},
+    {"DockableFrame", make<VYRDlgToolBar, VYRDlgDockRight | VYRDlgDockableFrame, hostDocument>},
     {"StatusBar", make<VYRDlgStatusBar, 0, hostDocument>},
     {"MDIChild", make<VYRDlgDialog, VYRDlgMDIChild, hostDocument>},
     {"Dialog", make<VYRDlgDialog, 0, application>},

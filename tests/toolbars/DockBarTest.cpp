@@ -7,6 +7,8 @@
 #include "VYRDlgPushItem.h"
 #include "VYRDlgRadioButton.h"
 
+#include <X11/Xresource.h>
+
 using namespace rig;
 using namespace std::chrono_literals;
 using DockBars = ToolBarTest;
@@ -93,6 +95,24 @@ TEST_F(DockBars, ShowSixtyChildrenAndFloatThemInRows)
     bar.Dock(1);
     settle();
     EXPECT_FALSE(isShown(childOf(bar, 61)));
+}
+
+TEST_F(DockBars, FloatAgainAndAgainWithoutAddingNames)
+{
+    // Xt keeps every name that it has seen for good, and numbers them in turn: the next new one tells how many came.
+    show(document());
+    const auto floatAndDelete = [this] {
+        auto& bar = toolBar("afloat", VYRDlgDockFloating);
+        settle();
+        EXPECT_TRUE(isShown(bar));
+        delete &bar;
+        settle();
+    };
+    floatAndDelete();
+    const XrmQuark before = XrmStringToQuark("DockBars.before");
+    for (int times = 0; times < 10; ++times)
+        floatAndDelete();
+    EXPECT_EQ(XrmStringToQuark("DockBars.after"), before + 1);
 }
 
 TEST_F(DockBars, ShareTheirLengthAmongFramesThatSeparatorsResize)

@@ -167,6 +167,11 @@ private:
     /// The width at which the menu bar shows all its menus; 0 without a bar.
     int menuBarRowWidth() const;
     bool showsMenuBar() const;
+    /// A bar back in the dialog takes the room that the client area got when the last bar went. keptItsSize: Motif
+    /// laid the bar out at the dialog's size, and only what is still missing is added.
+    void takeBackMenuBarRoom(bool keptItsSize);
+    /// The clash dialog keeps the minimum size that it has when its contents change.
+    bool keepsItsMinimumSize() const;
     void applyButtonTitles();
     void applyButtonSensitivities();
     void applyDefaultButton();

@@ -280,7 +280,7 @@ void l_VYRDlgDialog::followContents()
 
     // The minimum first, or the window manager would hold the dialog to the old one.
     resizeGuard = true;
-    if (name != "ClashDialog")
+    if (!keepsItsMinimumSize())
         SetWindowMinSize();
     applySize();
     x11::requestSize(workArea, workAreaSize);
@@ -335,26 +335,35 @@ void l_VYRDlgDialog::changeMenuBarWidget(const std::function<void()>& change)
     const bool barIsThere = showsMenuBar();
     if (shown && barWasThere && !barIsThere && after.height == before.height)
         clientHeightWithMenuBar = clientBefore.height;
-    if (barIsThere && clientHeightWithMenuBar > 0) {
-        const BSize client = x11::sizeOf(clientArea);
-        const int missing = std::exchange(clientHeightWithMenuBar, 0) - client.height;
-        if (takesRoomBack && missing > 0) {
-            rect.height += missing;
-            applySize();
-        } else if (!XtIsManaged(widget) && missing < 0) {
-            // Hidden, the dialog has grown for the bar instead; it gives that back before it is shown.
-            rect.height += missing;
-            x11::requestSize(clientArea, {client.width, client.height + missing});
-        }
-    }
+    if (barIsThere && clientHeightWithMenuBar > 0)
+        takeBackMenuBarRoom(takesRoomBack);
     // Motif gives the bar the dialog's width, and the menus that do not fit are out of reach.
     if (rect.width < menuBarRowWidth()) {
         rect.width = menuBarRowWidth();
         applySize();
     }
-    // As after any change of the contents, that one dialog keeps the minimum that it has.
-    if (name != "ClashDialog")
+    // As after any change of the contents.
+    if (!keepsItsMinimumSize())
         SetWindowMinSize();
+}
+
+void l_VYRDlgDialog::takeBackMenuBarRoom(bool keptItsSize)
+{
+    const BSize client = x11::sizeOf(clientArea);
+    const int missing = std::exchange(clientHeightWithMenuBar, 0) - client.height;
+    if (keptItsSize && missing > 0) {
+        rect.height += missing;
+        applySize();
+    } else if (!XtIsManaged(widget) && missing < 0) {
+        // Hidden, the dialog has grown for the bar instead; it gives that back before it is shown.
+        rect.height += missing;
+        x11::requestSize(clientArea, {client.width, client.height + missing});
+    }
+}
+
+bool l_VYRDlgDialog::keepsItsMinimumSize() const
+{
+    return name == "ClashDialog";
 }
 
 /// A bar that is being deleted has left the children already, and one that another replaces has left the window; each

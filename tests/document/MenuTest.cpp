@@ -636,6 +636,36 @@ TEST_F(Menu, IsPutBackWhenTornOffAfterItOrItsBarLeft)
     }
 }
 
+/// An item moved under nothing leaves its menu, as any object does, but keeps its entry until it goes: the entry still
+/// shows, after those that the menu places, and a click on it still reaches the application, outside the radio group.
+TEST_F(Menu, AnItemMovedUnderNothingLeavesItsMenuAndKeepsItsEntryUntilItGoes)
+{
+    auto& menu = submenu("Section");
+    auto& box = entry<VYRDlgRadioItem>(menu, "Box");
+    auto& tube = entry<VYRDlgRadioItem>(menu, "Tube");
+    show(document());
+    choose(menu, box);
+    EXPECT_EQ(tube.Reparent(nullptr), 1);
+    EXPECT_EQ(tube.Reparent(nullptr), 0);
+    EXPECT_EQ(menu.GetChildCount(), 1);
+    entry(menu, "Flat bar");
+    settle();
+    sentBy(box);
+    user.click(cascadeOf(menu));
+    EXPECT_EQ(linesOf(menu), (Names{"Box", "Flat bar", "Tube"}));
+    user.click(tube);
+    EXPECT_EQ(sentBy(tube), Names{"RadIModify"});
+    EXPECT_EQ(sentBy(box), Names{});
+    EXPECT_EQ(box.GetState(), VYRDlgChecked);
+    EXPECT_EQ(tube.GetState(), VYRDlgChecked);
+
+    delete &tube;
+    settle();
+    user.click(cascadeOf(menu));
+    EXPECT_EQ(linesOf(menu), (Names{"Box", "Flat bar"}));
+    user.key("Escape");
+}
+
 TEST_F(Menu, ShowsIconsAndColumns)
 {
     installIcon("Red", 0xff0000, 22);

@@ -410,6 +410,13 @@ TEST_F(Dragging, EndsCleanlyWhenTheMoveDeletesTheDocumentOrTheToolBar)
         EXPECT_EQ(Picture(desktop), before) << "an outline is left";
         show(document());
         expectClickable(*view);
+        if (toolBarDies) {
+            // Made again, it comes where the user dropped it, as after any drop.
+            auto& again = toolBar(name);
+            settle();
+            EXPECT_EQ(again.GetDockState(), VYRDlgDockLeft);
+            expectClickable(childOf(again, 0));
+        }
         delete std::exchange(window, nullptr);
     }
 }

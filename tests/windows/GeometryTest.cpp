@@ -638,3 +638,64 @@ TEST_F(DialogGeometry, KeepsItsSizeAcrossHidingAndShowingItsMenuBar)
         }
     }
 }
+
+// The room of a hidden bar is the user's to give away: the window manager is told a least height without it at once.
+// mwm reads a window's least size only as it maps the window, so the user can shrink the dialog after its next show.
+// A bar that comes back into the smaller dialog grows it again, or the bar would lie over the rows and cut the buttons.
+TEST_F(DialogGeometry, CanBeMadeSmallerIntoTheRoomOfItsHiddenMenuBar)
+{
+    for (const unsigned long style : {0ul, static_cast<unsigned long>(VYRDlgNoButtons)}) {
+        SCOPED_TRACE(style);
+        VYRDlgDialog& box = makeDialog(style, "shrunk" + std::to_string(style));
+        box.SetRectPosition(300, 300);
+        auto* bar = new VYRDlgBarMenu(&box, "bar");
+        auto& hide = *new VYRDlgPushItem(new VYRDlgSubMenu(bar, "View"), "Hide the bar");
+        on(hide, hide.GetMenuIActivateNotification(), [&] { bar->SetVisibility(VYRDlgHide); });
+        show(box);
+        const Widget firstRow = findLabelled(box, "Some contents of the box");
+        const Area window = areaOf(box);
+        const int barHeight = areaOf(bar).height;
+        const auto expectAllInside = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(reportedArea(box), areaOf(box));
+            EXPECT_TRUE(areaOf(box).contains(areaOf(firstRow)));
+            if (isShown(*bar)) {
+                EXPECT_LE(areaOf(bar).bottom(), areaOf(firstRow).y);
+            }
+            if (!(style & VYRDlgNoButtons)) {
+                EXPECT_TRUE(areaOf(box).contains(areaOf(findLabelled(box, "OK"))));
+                EXPECT_LE(areaOf(firstRow).bottom(), areaOf(findLabelled(box, "OK")).y);
+            }
+        };
+
+        const auto leastHeight = [&] {
+            XSizeHints hints{};
+            long supplied = 0;
+            XGetWMNormalHints(observer(), XtWindow(shellOf(box)), &hints, &supplied);
+            return hints.min_height;
+        };
+        const int leastWithTheBar = leastHeight();
+        user.click(findLabelled(bar, "View"));
+        user.click(hide);
+        EXPECT_LE(leastHeight(), leastWithTheBar - barHeight + 10) << "what the rows need, and a margin";
+        box.SetVisibility(VYRDlgHide);
+        settle();
+        show(box);
+        ASSERT_EQ(areaOf(box), window);
+        user.resizeWindow(box, 0, -barHeight);
+        const int shrunk = areaOf(box).height;
+        EXPECT_LT(shrunk, window.height);
+        expectAllInside("made smaller into the bar's room");
+        user.resizeWindow(box, 0, -200);
+        EXPECT_EQ(areaOf(box).height, shrunk);
+        expectAllInside("held at its least size");
+
+        bar->SetVisibility(VYRDlgShow);
+        settle();
+        EXPECT_EQ(leastHeight(), leastWithTheBar);
+        expectAllInside("the bar came back");
+        screenshot("bar-room-given-back-" + std::to_string(style));
+        delete &box;
+        settle();
+    }
+}

@@ -11,6 +11,8 @@
 #include "rig/Bitmaps.h"
 #include "rig/Complaints.h"
 #include "x11/Resources.h"
+#include "x11/Timer.h"
+#include "x11/WidgetRef.h"
 #include <Xm/RowColumnP.h>
 
 using namespace rig;
@@ -384,6 +386,36 @@ TEST_F(Combo, AnOptionMenuOpensAfterItMovedAwayFromTheFatherOfItsMenu)
     delete second;
     settle();
     XCloseDisplay(other);
+
+    user.click(combo);
+    user.pause(250ms);
+    user.click(find(dialog(), "b"));
+    EXPECT_EQ(combo.GetSelect(), 1);
+}
+
+// The program moves the combo while the user has its menu open: the menu of the old place, emptied, must not stay up
+// and hold the pointer.
+TEST_F(Combo, AnOptionMenuThatIsOpenClosesWhenItsComboMoves)
+{
+    auto& combo = make(VYRDlgComboOptionStyle, {"a", "b"}, "moving");
+    auto& frame = add<VYRDlgFrame>(0, "frame");
+    auto& editor = add<VYRDlgEditor>(0, "editor");
+    settle();
+    user.click(combo);
+    user.pause(250ms);
+    const x11::WidgetRef oldShell = XtParent(x11::get<Widget>(find(dialog(), "moving"), XmNsubMenuId));
+    ASSERT_TRUE(isShown(oldShell.get()));
+
+    x11::Timer later;
+    later.start(0ms, [&] {
+        combo.Reparent(&frame);
+        combo.SetGridConstraints(0, 0, 1, 1, VYRDlgGridConstraints().justification);
+    });
+    user.pause(300ms);
+    EXPECT_TRUE(!oldShell || !isShown(oldShell.get()));
+    user.click(editor);
+    user.key("w");
+    EXPECT_EQ(textOf(editor), "w");
 
     user.click(combo);
     user.pause(250ms);

@@ -163,8 +163,8 @@ bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
 /// number and time as the last, whatever its kind: Xt may hand one event to an entry and to its menu. A press and its
 /// release that the server stamps alike, as it does for a click of less than a millisecond or one that a program sends,
 /// lost the release. A torn-off menu pressed beside its entries then stayed in its drag: it held the keyboard and the
-/// pointer, and no key moved anything in any menu. Motif is told of a moment just before the release, which it then
-/// counts as new; a second delivery of the release itself still counts as seen.
+/// pointer, took every key of the program, and its arrows moved nothing. Motif is told of a moment just before the
+/// release, which it then counts as new; a second delivery of the release itself still counts as seen.
 void letMenusSeeReleaseStampedAsItsPress(Widget widget, XEvent& event)
 {
     if (event.type != ButtonPress && event.type != ButtonRelease)

@@ -20,6 +20,16 @@ namespace {
 XtAppContext current = nullptr;
 int dispatchDepth = 0;
 
+/// The request number and time that the server put on a button event, and its kind.
+struct ButtonStamp {
+    unsigned long serial = 0;
+    Time time = 0;
+    int type = 0;
+
+    bool operator==(const ButtonStamp&) const = default;
+};
+ButtonStamp lastButton;
+
 void noteDestroyed(Widget, XtPointer destroyed, XtPointer)
 {
     *static_cast<bool*>(destroyed) = true;
@@ -149,6 +159,27 @@ bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
     return _XmNavigate(widget, *direction) == nullptr;
 }
 
+/// Motif's menus take a button or key event for one that they have handled already when it bears the same request
+/// number and time as the last, whatever its kind: Xt may hand one event to an entry and to its menu. A press and its
+/// release that the server stamps alike, as it does for a click of less than a millisecond or one that a program sends,
+/// lost the release. A torn-off menu pressed beside its entries then stayed in its drag: it held the keyboard and the
+/// pointer, took every key of the program, and its arrows moved nothing. Motif is told of a moment just before the
+/// release, which it then counts as new; a second delivery of the release itself still counts as seen.
+void letMenusSeeReleaseStampedAsItsPress(Widget widget, XEvent& event)
+{
+    if (event.type != ButtonPress && event.type != ButtonRelease)
+        return;
+    const ButtonStamp stamp{event.xbutton.serial, event.xbutton.time, event.type};
+    const ButtonStamp press{stamp.serial, stamp.time, ButtonPress};
+    if (event.type == ButtonRelease && lastButton == press && isLive(widget) && isInMenu(widget) &&
+        !_XmIsEventUnique(&event)) {
+        XEvent before = event;
+        --before.xbutton.serial;
+        _XmRecordEvent(&before);
+    }
+    lastButton = stamp;
+}
+
 } // namespace
 
 void setContext(XtAppContext context)
@@ -232,8 +263,9 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 // for a widget that it is destroying: realized, or given other translations, in that time, and left alive and on the
 // screen, such a widget is on its way out, and whatever reaches it is dropped. A live widget with a window is bound
 // here, as Xt binds it when it realizes it, and takes the event; one without a window takes none. An arrow that Motif's
-// traversal of a menu could take nowhere is dropped too. Xt hands every event to its widget here, after its grabs and
-// the keyboard focus have had their say, in every loop.
+// traversal of a menu could take nowhere is dropped too, and a release that bears its press's stamp reaches a menu as
+// an event of its own. Xt hands every event to its widget here, after its grabs and the keyboard focus have had their
+// say, in every loop.
 //
 // A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
 // of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
@@ -257,5 +289,6 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
     }
     if (widget && !x11::hasActionsBound(widget))
         return False;
+    x11::letMenusSeeReleaseStampedAsItsPress(widget, *event);
     return xt(widget, event);
 }

@@ -20,6 +20,8 @@ void _XmMenuPopDown(Widget pane, XEvent* event, Boolean* wasPoppedUp);
 void _XmRestoreTearOffToToplevelShell(Widget pane, XEvent* event);
 struct _XmMenuStateRec* _XmGetMenuState(Widget widget);
 Boolean _XmGetInDragMode(Widget widget);
+Boolean _XmIsEventUnique(XEvent* event);
+void _XmRecordEvent(XEvent* event);
 Widget _XmNavigate(Widget widget, XmTraversalDirection direction);
 void _XmNavigDestroy(Widget widget);
 void _XmRCGetTopManager(Widget menu, Widget* topManager);

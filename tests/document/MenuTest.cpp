@@ -914,6 +914,34 @@ TEST_F(Menu, ArrowFromAWithdrawnEntryWithNowhereToGoIsDropped)
     EXPECT_EQ(sentBy(copy), Names{"MenuIActivate"});
 }
 
+/// A torn-off menu pressed beside its entries holds the keyboard and the pointer until the release, in Motif's drag. A
+/// click whose press and release the server stamps alike (one of less than a millisecond, or one that a program sends)
+/// lost its release, and the menu stayed so: arrows moved nothing, and every key of the program went to the menu.
+TEST_F(Menu, TornOffClickedBesideItsEntriesLetsTheKeysGo)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    entry(*menu, "Zoom in");
+    auto& zoomOut = entry(*menu, "Zoom out");
+    entry<VYRDlgCheckItem>(*menu, "Mesh");
+    show(document());
+    user.click(cascadeOf(*menu));
+    user.click(XmGetTearOffControl(paneOf(*menu)));
+    ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
+    const Area pane = areaOf(paneOf(*menu));
+    for (const int button : {1, 2, 3}) {
+        SCOPED_TRACE(button);
+        user.moveTo(pane.at(pane.width / 2, pane.height - 2));
+        // Both reach the server before the program reads the press.
+        XTestFakeButtonEvent(observer(), button, True, CurrentTime);
+        XTestFakeButtonEvent(observer(), button, False, CurrentTime);
+        XSync(observer(), False);
+        settle();
+        user.key("Down");
+        user.key("Return");
+        EXPECT_EQ(sentBy(zoomOut), Names{"MenuIActivate"});
+    }
+}
+
 /// A key that reaches the server before the program reads it may come to the cascade of a submenu that the program
 /// deletes meanwhile, torn off or not. The cascade stays until the next idle step: it opened the pane that went with
 /// it, and Motif died in its pop-down as the menu closed after the pane's destruction.

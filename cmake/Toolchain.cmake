@@ -55,6 +55,8 @@ function(vyr_lay_out_for_start_up compiled linked list)
     # A complete constructor or destructor lies in the section of the base object's one.
     list(TRANSFORM functions REPLACE "([CD])1E" "\\1[12]E")
     list(TRANSFORM functions REPLACE "^.+$" "        *(.text.\\0)")
+    # Every static initializer runs at load, as does the compiler's own code that registers them.
+    list(APPEND functions "        *(.text.startup .text.startup.*)" "        *crtbeginS.o(.text)")
     list(JOIN functions "\n" patterns)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${linked}StartUp.ld)
     file(CONFIGURE OUTPUT ${script} CONTENT "SECTIONS\n{\n    .text.start_up : {\n${patterns}\n    }\n}\nINSERT BEFORE .text;\n"

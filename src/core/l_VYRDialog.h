@@ -684,10 +684,10 @@ void l_VYRDialog::forEachChild(Visit visit)
     }
 }
 
-/// The X cursors of VYRDialog::VYRDlgCursor, made by l_VYRDialog::initcursor.
+/// The X cursors of VYRDialog::VYRDlgCursor, each made when first needed; None before.
 extern std::array<Cursor, VYRDialog::CursorMeasureBtwn2OnVolume + 1> cursorHandles;
-/// The pointing hand, for links.
-extern Cursor URLCursor;
+/// The pointing hand, for links; made when first needed.
+Cursor URLCursor();
 
 /// The letter whose long help or easy warning is shown.
 extern l_VYRDialog* LongHelpOwner;

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 decltype(cursorHandles) cursorHandles{};
-Cursor URLCursor = None;
 std::vector<Cursor> l_VYRDialog::UserDefinedCursor;
 
 namespace {
@@ -90,7 +89,11 @@ static Cursor builtInCursor(VYRDialog::VYRDlgCursor cursor)
 void l_VYRDialog::initcursor()
 {
     cursorHandles = {};
-    URLCursor = builtInCursor(VYRDialog::CursorNorthHand);
+}
+
+Cursor URLCursor()
+{
+    return builtInCursor(VYRDialog::CursorNorthHand);
 }
 
 unsigned int l_VYRDialog::DefineCursor(int width, int height, int hotX, int hotY, const char* image)

@@ -243,7 +243,7 @@ void l_VYRDlgDockBar::changeCursor(XEvent* event)
     if (event->type == LeaveNotify || event->xmotion.subwindow != None)
         cursor = None;
     else if (PtInLogo(pointer))
-        cursor = URLCursor;
+        cursor = URLCursor();
     else if (const int separator = separatorAt(pointer); separator >= 0)
         cursor = x11::fontCursor(XtDisplay(inner.get()),
                                  movesSideways(separator) ? XC_sb_h_double_arrow : XC_sb_v_double_arrow);

@@ -185,7 +185,8 @@ private:
     void shellPoppedDown();
     void MoveWindow(Widget source, XEvent* event);
     void shellMapped();
-    void measureDecoration();
+    /// Answers where the shell is on the screen, which it asks the server on the way.
+    DPOS measureDecoration();
     void settleAt(DPOS target);
     bool awaitsMap() const;
     bool takeOwnUnmap();

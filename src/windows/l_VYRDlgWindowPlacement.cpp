@@ -256,7 +256,7 @@ void l_VYRDlgWindow::MoveWindow(Widget source, XEvent* event)
 void l_VYRDlgWindow::shellMapped()
 {
     shellState = ShellState::Mapped;
-    measureDecoration();
+    const DPOS origin = measureDecoration();
     const std::optional<DPOS> wanted = std::exchange(wantedPosition, std::nullopt);
 
     if (minimized && !reportRestored())
@@ -266,14 +266,15 @@ void l_VYRDlgWindow::shellMapped()
     else if (wanted)
         settleAt(*wanted);
     else
-        trackPosition(x11::rootPositionOf(shell()), true);
+        trackPosition(origin, true);
 }
 
-void l_VYRDlgWindow::measureDecoration()
+DPOS l_VYRDlgWindow::measureDecoration()
 {
-    measuredFrameOffset = x11::offsetInFrame(shell());
+    const x11::FramePlacement placement = x11::placeInFrame(shell());
+    measuredFrameOffset = placement.offset;
     if (_deco_width != -1 || _deco_height != -1)
-        return;
+        return placement.origin;
 
     if (measuredFrameOffset->x != 0 && measuredFrameOffset->y != 0) {
         _deco_width = measuredFrameOffset->x;
@@ -282,6 +283,7 @@ void l_VYRDlgWindow::measureDecoration()
         std::puts("Window Manager not working");
         _deco_width = _deco_height = 0;
     }
+    return placement.origin;
 }
 
 void l_VYRDlgWindow::settleAt(DPOS target)

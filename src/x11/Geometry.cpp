@@ -97,13 +97,14 @@ bool isUnderPointer(Widget widget)
     return x >= 0 && x < widget->core.width && y >= 0 && y < widget->core.height;
 }
 
-DPOS offsetInFrame(Widget shell)
+FramePlacement placeInFrame(Widget shell)
 {
     const Window frame = outermostAncestor(XtDisplay(shell), XtWindow(shell));
     XWindowAttributes attributes{};
     XGetWindowAttributes(XtDisplay(shell), frame, &attributes);
-    const DPOS inside = positionIn(shell, frame);
-    return {inside.x + attributes.border_width, inside.y + attributes.border_width};
+    // The frame is a child of the root, so its place is on the root too: the shell's place on the root tells both.
+    const DPOS origin = rootPositionOf(shell);
+    return {{origin.x - attributes.x, origin.y - attributes.y}, origin};
 }
 
 } // namespace x11

@@ -24,7 +24,12 @@ void requestSize(Widget widget, BSize size);
 DPOS rootPositionOf(Widget widget);
 /// Asks the server; false for a widget without a window.
 bool isUnderPointer(Widget widget);
-/// Asks the server how far a realized shell lies inside the window manager's frame.
-DPOS offsetInFrame(Widget shell);
+/// Where a realized shell lies inside the window manager's frame, and on the screen.
+struct FramePlacement {
+    DPOS offset;
+    DPOS origin;
+};
+/// Asks the server, in as many round trips as the frame has ancestors and two more.
+FramePlacement placeInFrame(Widget shell);
 
 } // namespace x11

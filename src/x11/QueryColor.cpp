@@ -1,8 +1,8 @@
 // Motif asks the server for the colour of the foreground pixel each time that it draws anti-aliased text: a round trip
 // for every label drawn, which on a remote display costs more than the drawing. The toolkit gives again what the
-// server answered before where that answer cannot change: for a colormap of a read-only visual that is a screen's
-// default or the toolkit's own. Any other query goes to the server, as it did. Programs reach this replacement through
-// the link order (toolkit ahead of Xlib), as they reach the toolkit's XtPopup.
+// server answered before, to a question or to an allocation, where that answer cannot change: for a colormap of a
+// read-only visual that is a screen's default or the toolkit's own. Any other query goes to the server, as it did.
+// Programs reach this replacement through the link order (toolkit ahead of Xlib), as they reach the toolkit's XtPopup.
 
 #include "x11/QueryColor.h"
 #include "x11/Passed.h"
@@ -80,6 +80,30 @@ void forgetOnClose(Display* display, bool isNew)
 // A program that asks for many colours must not make the store grow without end.
 constexpr std::size_t maximumKept = 1024;
 
+/// Takes the lock.
+void keep(Display* display, const std::tuple<Display*, Colormap, unsigned long>& key, const XColor& colour)
+{
+    Answers& state = answers();
+    bool isNew = false;
+    {
+        const std::lock_guard guard(state.lock);
+        if (state.colours.size() >= maximumKept)
+            state.colours.clear();
+        state.colours[key] = colour;
+        isNew = state.watched.insert(display).second;
+    }
+    forgetOnClose(display, isNew);
+}
+
+/// The colour that the server gave a pixel when it was allocated is the colour that it answers for that pixel later.
+void keepAllocated(Display* display, Colormap colormap, const XColor& allocated)
+{
+    if (!isFixed(display, colormap, allocated.pixel))
+        return;
+    XColor colour{allocated.pixel, allocated.red, allocated.green, allocated.blue, DoRed | DoGreen | DoBlue, 0};
+    keep(display, {display, colormap, colour.pixel}, colour);
+}
+
 } // namespace
 
 extern "C" [[gnu::visibility("default")]] int XQueryColor(Display* display, Colormap colormap, XColor* colour)
@@ -99,16 +123,31 @@ extern "C" [[gnu::visibility("default")]] int XQueryColor(Display* display, Colo
         }
     }
     const int result = server(display, colormap, colour);
-    bool isNew = false;
-    {
-        const std::lock_guard guard(state.lock);
-        if (state.colours.size() >= maximumKept)
-            state.colours.clear();
-        state.colours[key] = *colour;
-        isNew = state.watched.insert(display).second;
-    }
-    forgetOnClose(display, isNew);
+    keep(display, key, *colour);
     return result;
+}
+
+// Motif and Xt allocate the colours that they then draw with, and Motif asks for them again: the allocation's answer
+// serves those questions too.
+extern "C" [[gnu::visibility("default")]] Status XAllocColor(Display* display, Colormap colormap, XColor* colour)
+{
+    using Allocate = Status(Display*, Colormap, XColor*);
+    static Allocate* const server = x11::passedTo<Allocate>("XAllocColor", "libX11.so.6");
+    const Status allocated = server(display, colormap, colour);
+    if (allocated)
+        keepAllocated(display, colormap, *colour);
+    return allocated;
+}
+
+extern "C" [[gnu::visibility("default")]] Status XAllocNamedColor(Display* display, Colormap colormap, const char* name,
+                                                                  XColor* shown, XColor* exact)
+{
+    using Allocate = Status(Display*, Colormap, const char*, XColor*, XColor*);
+    static Allocate* const server = x11::passedTo<Allocate>("XAllocNamedColor", "libX11.so.6");
+    const Status allocated = server(display, colormap, name, shown, exact);
+    if (allocated)
+        keepAllocated(display, colormap, *shown);
+    return allocated;
 }
 
 void x11::rememberOwnColormap(Display* display, Colormap colormap, const Visual* visual)

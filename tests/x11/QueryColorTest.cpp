@@ -25,7 +25,38 @@ Answer query(Display* display, Colormap colormap, unsigned long pixel)
     return {colour, NextRequest(display) != before};
 }
 
+std::array<unsigned short, 3> rgbOf(const XColor& colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
 } // namespace
+
+TEST(QueryColor, AnAllocatedColourIsAnsweredAsTheServerWouldWithoutAsking)
+{
+    for (const int depth : {24, 16}) {
+        rig::Desktop desktop({.depth = depth, .windowManager = false});
+        Display* display = XOpenDisplay(nullptr);
+        // It allocates nothing, so the server answers its questions.
+        Display* other = XOpenDisplay(nullptr);
+        const Colormap own = XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocNone);
+        x11::rememberOwnColormap(display, own, DefaultVisual(display, 0));
+        XColor named{}, exact{};
+        ASSERT_TRUE(XAllocNamedColor(display, own, "orchid", &named, &exact));
+        XColor mixed{0, 0x1234, 0x8001, 0xfedc, DoRed | DoGreen | DoBlue, 0};
+        ASSERT_TRUE(XAllocColor(display, own, &mixed));
+        for (const XColor& allocated : {named, mixed}) {
+            const Answer answer = query(display, own, allocated.pixel);
+            EXPECT_FALSE(answer.askedServer) << depth;
+            EXPECT_EQ(rgbOf(answer.colour), rgbOf(query(other, DefaultColormap(other, 0), allocated.pixel).colour))
+                << depth;
+        }
+        XColor unknown{};
+        EXPECT_FALSE(XAllocNamedColor(display, own, "no such colour", &unknown, &exact));
+        XCloseDisplay(other);
+        XCloseDisplay(display);
+    }
+}
 
 TEST(QueryColor, TheDefaultColormapOfATrueColorScreenIsAskedOnceForEachPixel)
 {
@@ -37,8 +68,7 @@ TEST(QueryColor, TheDefaultColormapOfATrueColorScreenIsAskedOnceForEachPixel)
     EXPECT_TRUE(first.askedServer);
     EXPECT_FALSE(again.askedServer);
     for (const Answer& answer : {first, again})
-        EXPECT_EQ((std::array{answer.colour.red, answer.colour.green, answer.colour.blue}),
-                  (std::array<unsigned short, 3>{0x3333, 0x6666, 0x9999}));
+        EXPECT_EQ(rgbOf(answer.colour), (std::array<unsigned short, 3>{0x3333, 0x6666, 0x9999}));
     EXPECT_TRUE(query(display, fixed, 0x336698).askedServer);
 
     const Colormap own = XCreateColormap(display, DefaultRootWindow(display), DefaultVisual(display, 0), AllocNone);

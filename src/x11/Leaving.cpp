@@ -175,6 +175,13 @@ void noteShellLeft(Widget shell)
         shellsLeft().emplace_back(shell);
 }
 
+void forgetLastInputTaker(Display* display)
+{
+    const XtPerDisplayInput input = _XtGetPerDisplayInput(display);
+    input->traceDepth = 0;
+    input->focusWidget = nullptr;
+}
+
 void withdraw(Widget widget)
 {
     if (XtIsShell(widget))
@@ -188,8 +195,7 @@ void prepareToLeave(Widget leaving)
     resignDefaultButton(leaving);
     resignPopupMenus(leaving);
     resignTornOffFocus(leaving);
-    // Xt remembers the ancestors of the widgets that last had to do with a key.
-    _XtGetPerDisplayInput(XtDisplayOfObject(leaving))->traceDepth = 0;
+    forgetLastInputTaker(XtDisplayOfObject(leaving));
     clearAncestorCache(leaving);
 }
 

@@ -12,6 +12,11 @@ void prepareToLeave(Widget leaving);
 /// names it. Destroying that widget with `destroy` clears such a name too.
 void noteShellLeft(Widget shell);
 
+/// Xt keeps the widget that last took a key or a press, with its ancestors and the widget that the key went to, and
+/// takes them as they stand for the next key or press that comes to a widget at the same address, however long after.
+/// Forgotten, they are worked out again then.
+void forgetLastInputTaker(Display* display);
+
 /// Off the screen, and out of its parent's layout.
 void withdraw(Widget widget);
 

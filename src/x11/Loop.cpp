@@ -1,5 +1,6 @@
 #include "x11/Loop.h"
 #include "x11/Focus.h"
+#include "x11/Leaving.h"
 #include "x11/Passed.h"
 #include "x11/Private.h"
 #include "x11/Widgets.h"
@@ -149,6 +150,15 @@ bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
     return _XmNavigate(widget, *direction) == nullptr;
 }
 
+/// Whether a key or a press comes to the window of a widget that Xt is destroying.
+bool isInputForDyingWidget(const XEvent& event)
+{
+    if (event.type < KeyPress || event.type > ButtonRelease)
+        return false;
+    const Widget widget = XtWindowToWidget(event.xany.display, event.xany.window);
+    return widget && widget->core.being_destroyed;
+}
+
 } // namespace
 
 void setContext(XtAppContext context)
@@ -217,13 +227,21 @@ bool isOutsideDispatch()
 } // namespace x11
 
 // Every dispatch passes here, Xt's own loops' too, which is how the depth is known.
+//
+// A key or a press for a widget that Xt is destroying leaves Xt's record of the last widget to take one naming that
+// widget once it is freed. Motif sends such a key to every shell that it bids farewell as Xt destroys it. The next
+// widget made at the freed address would take its first key through that record, as if it held the keys itself, so the
+// record is forgotten.
 extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 {
     using Dispatch = Boolean(XEvent*);
     static Dispatch* const xt = x11::passedTo<Dispatch>("XtDispatchEvent", "libXt.so.6");
+    const bool forDyingWidget = x11::isInputForDyingWidget(*event);
     ++x11::dispatchDepth;
     const Boolean dispatched = xt(event);
     --x11::dispatchDepth;
+    if (forDyingWidget)
+        x11::forgetLastInputTaker(event->xany.display);
     return dispatched;
 }
 

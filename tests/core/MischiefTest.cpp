@@ -28,6 +28,8 @@
 #include <Xm/RowColumnP.h>
 #include <Xm/VendorSEP.h>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -501,6 +503,42 @@ TEST_F(Mischief, AGrabEndsWithItsWidget)
     delete button;
     settle();
     EXPECT_EQ(keyboard.grabType, XtNoServerGrab);
+}
+
+// Xt keeps the widget that last took a key, with its ancestors, and reuses that record for the next key that comes to a
+// widget at the same address. Motif bids a shell farewell with a key of its own as Xt destroys it, so the record named
+// the freed shell of every deleted dialog; malloc then readily gives that address to the next widget of its size, a
+// frame say, and the first key typed over the frame went to it instead of to the field with the keys. ASan keeps freed
+// addresses from coming back soon, so the test stands in for malloc: where Xt's record names the freed shell, it is
+// made to name the new frame.
+TEST_F(Mischief, AKeyTypedOverAWidgetMadeWhereADeletedDialogWasGoesToTheFieldWithTheKeys)
+{
+    auto* home = newDialog("home");
+    auto* field = new VYRDlgEditor(home, "field");
+    showAside(*home);
+    user.click(field);
+    new VYRDlgEditor(source, "old");
+    source->SetRectPosition(600, 400);
+    show(*source);
+    user.type("o");
+    const Widget shell = shellOf(Thing(source));
+    delete source;
+    settle();
+    auto* progress = new VYRDlgProgress(home, "progress");
+    settle();
+    // Through the window manager: the program sees no key or press.
+    user.activate(home);
+
+    const Widget frame = Thing(progress).widget;
+    const XtPerDisplayInput input = _XtGetPerDisplayInput(display());
+    for (Widget& level : std::span(input->trace, std::max(input->traceDepth, 0)))
+        if (level == shell)
+            level = frame;
+    if (input->focusWidget == shell)
+        input->focusWidget = frame;
+    user.moveTo(uncoveredPartOf(frame));
+    user.type("7");
+    EXPECT_EQ(textOf(field), "7");
 }
 
 TEST_F(Mischief, AContextualMenuAndItsWindowForgetWhatIsGone)

@@ -107,6 +107,9 @@ void l_VYRDlgFrame::update(unsigned long flags)
 void l_VYRDlgFrame::buildChildren()
 {
     forEachChild([](l_VYRDialog& child) { child.Build(); });
+    // A child's build may run callbacks that unbuild or delete the frame, and destroy its widgets at once.
+    if (!built)
+        return;
     if (layoutManager->isLaidOut() || XtIsRealized(drawingArea.get()))
         markDirty(Dirty::Layout);
     if (!layoutManager->isLaidOut() && GetChildCount() > 0)

@@ -7,6 +7,7 @@
 #include "core/Look.h"
 #include "core/l_VYRDlgStatic.h"
 #include "x11/Geometry.h"
+#include "x11/Leaving.h"
 
 #include <Xm/DrawnB.h>
 
@@ -108,7 +109,7 @@ Widget l_VYRDlgControl::createFlatButton()
     loadIcon(button);
     if (iconPixmaps.normal)
         return button;
-    XtDestroyWidget(button);
+    x11::destroy(button);
     return nullptr;
 }
 

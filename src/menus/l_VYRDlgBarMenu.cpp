@@ -56,9 +56,13 @@ void l_VYRDlgBarMenu::Build()
     update(0);
 }
 
-/// The window around the bar may change its size for the bar's entries and for the bar itself coming or going.
+/// The window around the bar may change its size for the bar's entries and for the bar itself coming or going. Motif
+/// lays the window out inside the change, and calls the program back as it resizes each area: outside a dispatch Xt
+/// would free at once what those callbacks destroy, the area that Motif is placing included, so destruction waits for
+/// the loop.
 void l_VYRDlgBarMenu::changeWidget(const std::function<void()>& change)
 {
+    const DestructionHold hold(DestructionHold::Release::FromTheLoop);
     if (fatherIs(Kind::Window))
         static_cast<l_VYRDlgWindow*>(father)->changeMenuBarWidget(change);
     else

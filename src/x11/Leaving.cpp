@@ -1,6 +1,7 @@
 #include "x11/Leaving.h"
 
 #include "x11/Focus.h"
+#include "x11/Loop.h"
 #include "x11/Private.h"
 #include "x11/Transfers.h"
 #include "x11/WidgetRef.h"
@@ -167,6 +168,23 @@ void forgetPostedShells(Widget leaving)
     });
 }
 
+/// Inside a dispatch Xt frees what is destroyed only once that dispatch is over, and a program's own loop may run long
+/// in there. A parent that gets its window meanwhile, as a dialog shown for the first time does, gives its dying
+/// children windows too, maps those that are managed, and binds none of their actions while their translations stay: a
+/// click would have Xt run them through a missing table, and Xt unbinds trees that it never bound as it frees them. A
+/// dying widget without a window therefore leaves its parent's layout, and it and all that lies in it lose their
+/// translations.
+void disarmUntilFreed(Widget widget)
+{
+    if (XtIsRealized(widget) || isOutsideDispatch())
+        return;
+    visitWithPopups(widget, [](Widget each) {
+        if (XtIsWidget(each) && each->core.tm.translations)
+            XtUninstallTranslations(each);
+    });
+    withdraw(widget);
+}
+
 } // namespace
 
 void noteShellLeft(Widget shell)
@@ -220,6 +238,7 @@ void destroy(Widget widget)
     const WidgetRef remembering(parent && XmIsManager(parent) && activeChildOf(parent) == widget ? parent : nullptr);
     forgetFocusSenders(widget, false);
     forgetPostedShells(widget);
+    disarmUntilFreed(widget);
     XtDestroyWidget(widget);
     for (const DoomedFocus& record : doomed)
         if (isLive(record.shell) && record.focus->focusItem == record.item)

@@ -1,6 +1,7 @@
 #include "layout/Blocks.h"
 
 #include "VYRDlgPushButton.h"
+#include "core/Probe.h"
 
 namespace {
 
@@ -80,6 +81,34 @@ TEST_F(Frame, EmptyFrameLaysOutChildrenThatComeLater)
     VYRDialog* second = block(frame, 50, 30);
     rig::settle();
     EXPECT_EQ(placeOf(second), (Area{41, 1, 50, 30}));
+}
+
+// A child's build may run the application's callbacks, and one of them may delete the frame being built, then bring the
+// display up to date: the frame's widgets are gone before the frame looks at its own again (a soak's life).
+TEST_F(Frame, SurvivesItsDeletionByAChildBeingBuilt)
+{
+    VYRDlgDialog& dialog = newDialog();
+    VYRDialog* before = block(dialog, 40, 20, "Before");
+    open(dialog);
+    auto* panel = new VYRDlgFrame(&dialog, "Panel", VYRDlgGridLayout);
+    auto* results = new VYRDlgFrame(panel, "Results");
+    auto* probe = new Probe(results, "Deflection");
+    new VYRDlgPushButton(results, "Export");
+    bool deleted = false;
+    probe->inside()->beforeBaseUpdate = [&] {
+        if (std::exchange(deleted, true))
+            return;
+        delete panel;
+        probe->Refresh();
+    };
+    rig::settle();
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(rig::findLabelled(&dialog, "Export"), nullptr);
+    EXPECT_TRUE(rig::isShown(before));
+    // The dialog goes on laying out what comes next.
+    VYRDialog* after = block(dialog, 50, 30, "After");
+    rig::settle();
+    EXPECT_TRUE(rig::isShown(after));
 }
 
 } // namespace

@@ -374,3 +374,26 @@ TEST_F(Document, CutsDroppedValuesWithinTheirLength)
         EXPECT_EQ(std::exchange(dropped, {}), names) << value;
     }
 }
+
+// Unmanaging a menu bar has Motif lay the document out again, which resizes its view and sends the resize notification
+// from inside Motif's work. Outside any dispatch, as in an idle step, what the application deleted there was freed at
+// once, the view that Motif was placing included, and Motif went on in the freed view.
+TEST_F(Document, SurvivesItsDeletionAsItsMenuBarLeaves)
+{
+    auto* bar = new VYRDlgBarMenu(&document(), "Menus");
+    new VYRDlgPushItem(new VYRDlgSubMenu(bar, "File"), "Open");
+    show(document());
+    const x11::WidgetRef shell = shellOf(view);
+    int resizes = 0;
+    on(document(), document().GetResizeNotification(), [&] {
+        if (resizes++)
+            return;
+        delete std::exchange(window, nullptr);
+        // An application may bring the display up to date at once.
+        view->Refresh();
+    });
+    delete bar;
+    settle();
+    EXPECT_EQ(resizes, 1);
+    EXPECT_FALSE(shell);
+}

@@ -4,6 +4,8 @@
 #include "VYRDlgDocumentProtected.h"
 #include "VYRDlgIconBox.h"
 #include "VYRDlgRadioButton.h"
+#include "VYRDlgSelectorList.h"
+#include "core/Probe.h"
 
 using namespace rig;
 using namespace std::chrono_literals;
@@ -245,4 +247,45 @@ TEST_F(IconBox, ReplaysTheChoice)
         check();
     });
     EXPECT_SUCCEEDS(replay([this] { showInToolBar(); }, check));
+}
+
+// Xt frees a widget destroyed during a dispatch only once that dispatch is over, and meanwhile realizes it with its
+// parent, binding none of its actions. While the palette was open, a frame deleted as its dialog was being built showed
+// in that dialog once it came up, and so did the list with which a selector list measures itself; a click on either
+// had Xt call its actions through a null table (soak lives), and Xt crashed as it freed the frame once the palette had
+// closed.
+TEST_F(IconBox, WhatIsDestroyedWhileThePaletteIsOpenStaysOffADialogShownThen)
+{
+    showInToolBar();
+    auto* later = new VYRDlgDialog(&application(), "later", VYRDlgNoButtons | VYRDlgAutoResize);
+    auto* frame = new VYRDlgFrame(later, "Results");
+    new VYRDlgPushButton(frame, "Export");
+    // Built after the frame, it deletes the frame; the next child's update destroys it.
+    auto* next = new Probe(later, "next");
+    new VYRDlgPushButton(later, "Kept");
+    Widget deleted = nullptr;
+    next->inside()->beforeBaseUpdate = [&] {
+        if (deleted)
+            return;
+        deleted = Thing(frame).widget;
+        delete frame;
+    };
+    user.press(strip());
+    ASSERT_TRUE(isOpen());
+
+    later->SetVisibility(VYRDlgShow);
+    settle();
+    ASSERT_TRUE(deleted);
+    ASSERT_TRUE(isShown(findLabelled(later, "Kept")));
+    EXPECT_FALSE(isShown(deleted));
+
+    // A selector list measures itself with a list of its own, made and destroyed at once.
+    auto* lists = new VYRDlgDialog(&application(), "lists", VYRDlgNoButtons | VYRDlgAutoResize);
+    new VYRDlgSelectorList(lists, "Load cases");
+    lists->SetVisibility(VYRDlgShow);
+    settle();
+    const Widget measuring = find(lists, "pipopipoSW");
+    ASSERT_TRUE(measuring);
+    EXPECT_FALSE(isShown(measuring));
+    user.release();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Look.h"
 #include "x11/Geometry.h"
+#include "x11/Leaving.h"
 #include "x11/String.h"
 
 #include <Xm/ListP.h>
@@ -37,7 +38,7 @@ BSize measure(Widget parent, const char* name, int rows, const std::string& text
     if (bar == Bar::Hidden) {
         const Widget list = x11::create(xmListWidgetClass, parent, name, resources);
         const BSize size = x11::sizeOf(list);
-        XtDestroyWidget(list);
+        x11::destroy(list);
         return size;
     }
     // Asked, not managed: the father's layout does not see the list come and go.
@@ -46,7 +47,7 @@ BSize measure(Widget parent, const char* name, int rows, const std::string& text
     XtManageChild(list);
     XtWidgetGeometry preferred{};
     XtQueryGeometry(XtParent(list), nullptr, &preferred);
-    XtDestroyWidget(XtParent(list));
+    x11::destroy(XtParent(list));
     return {preferred.width, preferred.height};
 }
 

@@ -2,6 +2,7 @@
 
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Look.h"
+#include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/PowerInputBar.h"
@@ -198,8 +199,11 @@ void l_VYRDlgWindow::popupCB()
         bindings.onCallback(clientArea, XmNresizeCallback, this, &l_VYRDlgWindow::resizeCB);
 }
 
+// Motif calls this inside a change of size, which an idle step makes outside any event: a size set by the program, the
+// window growing for its contents or for a bar that comes.
 void l_VYRDlgWindow::resizeCB()
 {
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     if (!built || !Advise(sharedNotification<VYRDlgResizeNotification>()))
         return;
     Resize();

@@ -185,12 +185,17 @@ void l_VYRDlgWindow::installPopupCallback()
     firstPopup = bindings.onCallback(shell(), XmNpopupCallback, this, &l_VYRDlgWindow::popupCB);
 }
 
+// Xt calls these inside its pop-up and pop-down, which an idle step runs outside any event.
 void l_VYRDlgWindow::popupCB()
 {
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     bindings.remove(firstPopup);
     Resize();
 
-    const auto reportVisibility = [this] { return Advise(sharedNotification<VYRDlgVisibilityNotification>()); };
+    const auto reportVisibility = [this] {
+        const std::optional<DestructionHold> hold = holdOutsideDispatch();
+        return Advise(sharedNotification<VYRDlgVisibilityNotification>());
+    };
     if (!reportVisibility())
         return;
     bindings.onCallback(shell(), XmNpopupCallback, reportVisibility);

@@ -736,3 +736,41 @@ TEST_F(DialogGeometry, SurvivesItsDeletionAsItChangesItsOwnSize)
         EXPECT_TRUE(isShown(otherRow)) << change;
     }
 }
+
+// An idle step shows and hides windows outside any event, and Xt sends the visibility notification from inside its
+// pop-up or pop-down. What the application deleted there was freed at once, the shell that Xt was still mapping or
+// withdrawing included.
+TEST_F(DialogGeometry, SurvivesItsDeletionAsItIsShownOrHidden)
+{
+    enum class Step { FirstShown, ShownAgain, Hidden };
+    VYRDlgDialog& other = showDialog(0, "other", {800, 300});
+    auto& otherRow = addRow<VYRDlgLabel>(other, "Stays");
+    settle();
+    for (const Step step : {Step::FirstShown, Step::ShownAgain, Step::Hidden}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        VYRDlgDialog* box = &makeDialog();
+        if (step != Step::FirstShown)
+            show(*box);
+        if (step == Step::ShownAgain) {
+            box->SetVisibility(VYRDlgHide);
+            settle();
+        }
+        bool fromTheIdleStep = false;
+        int calls = 0;
+        x11::WidgetRef shell;
+        on(*box, box->GetVisibilityNotification(), [&] {
+            if (!fromTheIdleStep || calls++)
+                return;
+            shell = shellOf(*box);
+            delete std::exchange(box, nullptr);
+            otherRow.Refresh();
+        });
+        // The setter itself tells the application too.
+        box->SetVisibility(step == Step::Hidden ? VYRDlgHide : VYRDlgShow);
+        fromTheIdleStep = true;
+        settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(shell);
+        EXPECT_TRUE(isShown(otherRow));
+    }
+}

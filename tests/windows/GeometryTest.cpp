@@ -703,7 +703,7 @@ TEST_F(DialogGeometry, CanBeMadeSmallerIntoTheRoomOfItsHiddenMenuBar)
 
 // A dialog that changes its size outside any event, in an idle step, has Xt resize its shell and then its client area
 // inside the change, where Motif sends the resize notification. What the application deleted there was freed at once,
-// the client area that Xt was still resizing included (a soak's life).
+// the client area that Xt was still resizing included.
 TEST_F(DialogGeometry, SurvivesItsDeletionAsItChangesItsOwnSize)
 {
     const struct {

@@ -187,6 +187,13 @@ DestructionHold::~DestructionHold()
         destroyFromTheLoop(std::chrono::milliseconds(0));
 }
 
+std::optional<DestructionHold> holdOutsideDispatch()
+{
+    if (!x11::isOutsideDispatch())
+        return std::nullopt;
+    return std::optional<DestructionHold>(std::in_place, DestructionHold::Release::FromTheLoop);
+}
+
 // Motif moves the focus through here, and the focus actions that Xt runs inside call the program back: a field commits
 // what was typed, and the program may delete its window. Outside any dispatch, as when a window that is unmanaged or
 // moved takes the focus from its field, Xt would free that at once, and the action would go on in the freed field.
@@ -200,8 +207,6 @@ extern "C" [[gnu::visibility("default")]] void XtSetKeyboardFocus(Widget subtree
 {
     using MoveFocus = void(Widget, Widget);
     static MoveFocus* const xt = x11::passedTo<MoveFocus>("XtSetKeyboardFocus", "libXt.so.6");
-    std::optional<DestructionHold> hold;
-    if (x11::isOutsideDispatch())
-        hold.emplace(DestructionHold::Release::FromTheLoop);
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     xt(subtree, x11::liesIn(descendant, subtree) ? descendant : nullptr);
 }

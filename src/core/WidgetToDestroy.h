@@ -4,6 +4,8 @@
 
 #include <X11/Intrinsic.h>
 
+#include <optional>
+
 /// The widgets that wait for the next global update to destroy them, in order. An entry becomes null when Xt destroys
 /// its widget first. Change the list only through the functions below.
 extern l_VYRDlgList WidgetToDestroy;
@@ -32,3 +34,9 @@ public:
 private:
     Release release;
 };
+
+/// For the program's callbacks that Xt and Motif run inside their own work, such as a change of size, a pop-up or a
+/// move of the focus: outside a dispatch, as in an idle step, Xt would destroy at once what the callbacks delete, while
+/// its work goes on in those widgets, so destruction waits for the loop. Inside a dispatch Xt waits itself, and none is
+/// held.
+std::optional<DestructionHold> holdOutsideDispatch();

@@ -221,6 +221,8 @@ void l_VYRDlgFile::buildDialog(Widget parent)
     x11::setManaged(items[HelpButton].widget, hasStyle(VYRDlgHelpButton));
     if (hasStyle(VYRDlgApplyButton))
         buildApplyButton();
+    if (!built)
+        return;
 
     applyLook();
     bindCallbacks();
@@ -239,6 +241,9 @@ void l_VYRDlgFile::buildApplyButton()
     const auto childCount = [this] { return x11::get<Cardinal>(widget, XmNnumChildren); };
     const Cardinal ownChildren = childCount();
     forEachChild([](l_VYRDialog& child) { child.Build(); });
+    // A child's build may run callbacks that unbuild or delete the dialog, and destroy its widgets at once.
+    if (!built)
+        return;
     if (childCount() == ownChildren)
         x11::create(xmPushButtonGadgetClass, widget, "pipo");
 

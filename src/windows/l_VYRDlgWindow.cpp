@@ -2,6 +2,7 @@
 
 #include "application/l_VYRInteractiveApplication.h"
 #include "core/Look.h"
+#include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 #include "layout/l_VYRDlgLayoutManager.h"
 #include "windows/PowerInputBar.h"
@@ -184,12 +185,17 @@ void l_VYRDlgWindow::installPopupCallback()
     firstPopup = bindings.onCallback(shell(), XmNpopupCallback, this, &l_VYRDlgWindow::popupCB);
 }
 
+// Xt calls these inside its pop-up and pop-down, which an idle step runs outside any event.
 void l_VYRDlgWindow::popupCB()
 {
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     bindings.remove(firstPopup);
     Resize();
 
-    const auto reportVisibility = [this] { return Advise(sharedNotification<VYRDlgVisibilityNotification>()); };
+    const auto reportVisibility = [this] {
+        const std::optional<DestructionHold> hold = holdOutsideDispatch();
+        return Advise(sharedNotification<VYRDlgVisibilityNotification>());
+    };
     if (!reportVisibility())
         return;
     bindings.onCallback(shell(), XmNpopupCallback, reportVisibility);
@@ -198,8 +204,11 @@ void l_VYRDlgWindow::popupCB()
         bindings.onCallback(clientArea, XmNresizeCallback, this, &l_VYRDlgWindow::resizeCB);
 }
 
+// Motif calls this inside a change of size, which an idle step makes outside any event: a size set by the program, the
+// window growing for its contents or for a bar that comes.
 void l_VYRDlgWindow::resizeCB()
 {
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     if (!built || !Advise(sharedNotification<VYRDlgResizeNotification>()))
         return;
     Resize();

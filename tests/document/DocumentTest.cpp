@@ -397,3 +397,28 @@ TEST_F(Document, SurvivesItsDeletionAsItsMenuBarLeaves)
     EXPECT_EQ(resizes, 1);
     EXPECT_FALSE(shell);
 }
+
+// A size that the program sets reaches the shell in an idle step, outside any event: Xt resizes the shell and the
+// document's areas inside the change, where Motif sends the resize notification. What the application deleted there,
+// the document's own widgets included, was freed at once while Xt still resized them.
+TEST_F(Document, SurvivesItsDeletionAsItTakesTheSizeThatWasSet)
+{
+    auto& other = *new VYRDlgDocument(&application(), "other", VYRDlgGridLayout);
+    auto& stays = *new VYRDlgPushButton(&other, "Stays");
+    other.SetRectDimensions(700, 100, 200, 300);
+    show(other);
+    show(document());
+    const x11::WidgetRef shell = shellOf(view);
+    int resizes = 0;
+    on(document(), document().GetResizeNotification(), [&] {
+        if (resizes++)
+            return;
+        delete std::exchange(window, nullptr);
+        stays.Refresh();
+    });
+    document().SetRectDimensions(100, 100, 400, 600);
+    settle();
+    EXPECT_EQ(resizes, 1);
+    EXPECT_FALSE(shell);
+    EXPECT_TRUE(isShown(stays));
+}

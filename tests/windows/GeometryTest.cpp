@@ -3,6 +3,7 @@
 #include "VYRDialogProtected.h"
 #include "VYRDlgBarMenu.h"
 #include "VYRDlgPushItem.h"
+#include "VYRDlgStatusBar.h"
 #include "VYRDlgSubMenu.h"
 #include "VYRSettingRepository.h"
 #include "application/l_VYRInteractiveApplication.h"
@@ -697,5 +698,79 @@ TEST_F(DialogGeometry, CanBeMadeSmallerIntoTheRoomOfItsHiddenMenuBar)
         screenshot("bar-room-given-back-" + std::to_string(style));
         delete &box;
         settle();
+    }
+}
+
+// A dialog that changes its size outside any event, in an idle step, has Xt resize its shell and then its client area
+// inside the change, where Motif sends the resize notification. What the application deleted there was freed at once,
+// the client area that Xt was still resizing included.
+TEST_F(DialogGeometry, SurvivesItsDeletionAsItChangesItsOwnSize)
+{
+    const struct {
+        const char* change;
+        std::function<void(VYRDlgDialog&)> apply;
+    } cases[] = {
+        {"contents grow",
+         [](VYRDlgDialog& box) { addRow<VYRDlgPushButton>(box, "A row that is far wider than the box"); }},
+        {"status bar comes", [](VYRDlgDialog& box) { new VYRDlgStatusBar(&box, "status"); }},
+        {"size set", [](VYRDlgDialog& box) { box.SetRectDimensions(300, 300, 400, 500); }},
+    };
+    VYRDlgDialog& other = showDialog(0, "other", {800, 300});
+    auto& otherRow = addRow<VYRDlgLabel>(other, "Stays");
+    settle();
+    for (const auto& [change, apply] : cases) {
+        VYRDlgDialog* box = &showDialog();
+        const x11::WidgetRef shell = shellOf(*box);
+        int resizes = 0;
+        on(*box, box->GetResizeNotification(), [&] {
+            if (resizes++)
+                return;
+            delete std::exchange(box, nullptr);
+            // An application may bring the display up to date at once.
+            otherRow.Refresh();
+        });
+        apply(*box);
+        settle();
+        EXPECT_EQ(resizes, 1) << change;
+        EXPECT_FALSE(shell) << change;
+        EXPECT_TRUE(isShown(otherRow)) << change;
+    }
+}
+
+// An idle step shows and hides windows outside any event, and Xt sends the visibility notification from inside its
+// pop-up or pop-down. What the application deleted there was freed at once, the shell that Xt was still mapping or
+// withdrawing included.
+TEST_F(DialogGeometry, SurvivesItsDeletionAsItIsShownOrHidden)
+{
+    enum class Step { FirstShown, ShownAgain, Hidden };
+    VYRDlgDialog& other = showDialog(0, "other", {800, 300});
+    auto& otherRow = addRow<VYRDlgLabel>(other, "Stays");
+    settle();
+    for (const Step step : {Step::FirstShown, Step::ShownAgain, Step::Hidden}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        VYRDlgDialog* box = &makeDialog();
+        if (step != Step::FirstShown)
+            show(*box);
+        if (step == Step::ShownAgain) {
+            box->SetVisibility(VYRDlgHide);
+            settle();
+        }
+        bool fromTheIdleStep = false;
+        int calls = 0;
+        x11::WidgetRef shell;
+        on(*box, box->GetVisibilityNotification(), [&] {
+            if (!fromTheIdleStep || calls++)
+                return;
+            shell = shellOf(*box);
+            delete std::exchange(box, nullptr);
+            otherRow.Refresh();
+        });
+        // The setter itself tells the application too.
+        box->SetVisibility(step == Step::Hidden ? VYRDlgHide : VYRDlgShow);
+        fromTheIdleStep = true;
+        settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(shell);
+        EXPECT_TRUE(isShown(otherRow));
     }
 }

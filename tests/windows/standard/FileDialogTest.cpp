@@ -11,6 +11,7 @@
 #include "VYRRecord.h"
 #include "VYRServices.h"
 #include "application/SharedState.h"
+#include "core/Probe.h"
 #include "windows/l_VYRDlgFile.h"
 #include "x11/Timer.h"
 
@@ -400,3 +401,26 @@ TEST(CapturePaths, RecordedDirectoriesAreMovedThroughTheCaptureEnvironment)
 }
 
 } // namespace
+
+// The children of a dialog with an Apply button are built inside its own build, and a child's build may run the
+// application's callbacks: one of them may delete the dialog and bring the display up to date at once, which destroys
+// the dialog's widgets before the dialog goes on with them.
+TEST_F(FileDialog, SurvivesItsDeletionByAChildBeingBuilt)
+{
+    auto& other = show<VYRDlgPushButton>();
+    make(VYRDlgApplyButton);
+    auto* probe = new Probe(box, "options");
+    x11::WidgetRef shell;
+    probe->inside()->beforeBaseUpdate = [&] {
+        if (shell)
+            return;
+        shell = shellOf(*box);
+        delete std::exchange(box, nullptr);
+        other.Refresh();
+    };
+    box->SetVisibility(VYRDlgShow);
+    settle();
+    EXPECT_EQ(box, nullptr);
+    EXPECT_FALSE(shell);
+    EXPECT_TRUE(isShown(other));
+}

@@ -53,7 +53,7 @@ function(vyr_lay_out_for_start_up compiled linked list)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
     file(STRINGS ${list} functions)
     # A complete constructor or destructor lies in the section of the base object's one.
-    list(TRANSFORM functions REPLACE "([CD])1E" "\\1[12]E")
+    list(TRANSFORM functions REPLACE "([CD])1([EI])" "\\1[12]\\2")
     list(TRANSFORM functions REPLACE "^.+$" "        *(.text.\\0)")
     # Every static initializer runs at load, as does the compiler's own code that registers them.
     list(APPEND functions "        *(.text.startup .text.startup.*)" "        *crtbeginS.o(.text)")

@@ -160,7 +160,8 @@ public:
     tagDROPEFFECT GetDropEffect() const { return dropEffect; }
     void SetCurrentDropDialog(VYRDialog* dialog);
 
-    static inline VYRString ResourceFileName;
+    // Defined in one file: a string made inline here gives every file that includes the header code that runs at load.
+    static VYRString ResourceFileName;
     /// At most one is set.
     static inline unsigned char IsJapanese, IsChinese, IsKorean, IsFrench, IsRussian;
     static inline Server m_Server;
@@ -179,9 +180,9 @@ public:
     static inline int sY4LookLevel;
     /// Read from the settings at start-up; VYRDlgToolBar::LockToolBars changes it.
     static inline short sToolBarsAreLocked;
-    static inline VYRString IconSize{"normal"};
+    static VYRString IconSize;
     /// "settings" keeps the editors' histories in DialogEditStack; anything else keeps them in memory.
-    static inline VYRString EditStack{"settings"};
+    static VYRString EditStack;
     /// Null when not open.
     static inline VYRSettingRepository* DialogPosition;
     static inline VYRSettingRepository* DialogEditStack;

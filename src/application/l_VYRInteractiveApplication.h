@@ -107,6 +107,7 @@ public:
     void RemoveBusyCursor(int);
     void UpdateCursor();
     void UpdateDisplay();
+    /// The watch, or None for each shell's own; a shell that a modal dialog blocks shows the no-entry cursor instead.
     void changeCursor(Cursor cursor);
 
     // Look and units.
@@ -202,7 +203,7 @@ private:
     void InitActions();
     void InitLook();
     // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
-    void makeBusyCursors();
+    void makeWatchCursor();
     Cursor noEntry();
     Cursor question();
     void loadLookResources();
@@ -264,9 +265,9 @@ private:
     Colormap colormap = None;
     Pixel backgroundPixel = 0;
     Pixel selectPixel = 0;
-    // The cursors last as long as the connection.
+    // The cursors last as long as the connection. Out of the busy state a shell shows no cursor of its own, so there is
+    // no normal one to make.
     Cursor watchCursor = None;
-    Cursor normalCursor = None;
     Cursor noEntryCursor = None;
     Cursor questionCursor = None;
 

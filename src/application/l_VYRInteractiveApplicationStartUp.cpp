@@ -187,10 +187,10 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();
-    // The watch and the arrow come from the cursor theme, which reads files: made now, they do not hold up the first
-    // window, whose first notification shows the watch.
+    // The watch comes from the cursor theme, which reads files: made now, it does not hold up the first window, whose
+    // first notification shows it.
     if (m_BusyCursor == 1)
-        makeBusyCursors();
+        makeWatchCursor();
     l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);

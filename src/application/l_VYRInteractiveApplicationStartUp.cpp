@@ -21,6 +21,7 @@
 
 #include <Xm/Display.h>
 #include <langinfo.h>
+#include <malloc.h>
 
 #include <array>
 #include <clocale>
@@ -188,9 +189,12 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     measureCharacterCell();
     l_VYRDialog::initcursor();
     // The watch comes from the cursor theme, which reads files: made now, it does not hold up the first window, whose
-    // first notification shows it.
-    if (m_BusyCursor == 1)
+    // first notification shows it. The theme's watch is an animation whose frames are all read and then freed at once:
+    // their pages go back to the system instead of staying with the program.
+    if (m_BusyCursor == 1) {
         makeWatchCursor();
+        malloc_trim(0);
+    }
     l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);

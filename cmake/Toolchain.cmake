@@ -44,8 +44,11 @@ endif()
 # touches. Put side by side in the order of the list, they fill a few of those instead of most of the code. The lists
 # are written by tools/start-up-order; a name that the code no longer has is skipped. The release build compiles each
 # function into a section of its own, which the linker script made here gathers. It also packs the relative
-# relocations, which the loader reads whole.
+# relocations, which the loader reads whole. The constant data of the objects named after RARELY_READ goes after all
+# the others', so that what start-up reads of the rest lies together too. Each part of the library starts on a 64 KiB
+# boundary, where the kernel's blocks start: what start-up touches in its first 64 KiB then costs one block, not two.
 function(vyr_lay_out_for_start_up compiled linked list)
+    cmake_parse_arguments(PARSE_ARGV 3 layout "" "" RARELY_READ)
     if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
         return()
     endif()
@@ -53,14 +56,19 @@ function(vyr_lay_out_for_start_up compiled linked list)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
     file(STRINGS ${list} functions)
     # A complete constructor or destructor lies in the section of the base object's one.
-    list(TRANSFORM functions REPLACE "([CD])1E" "\\1[12]E")
+    list(TRANSFORM functions REPLACE "([CD])1([EI])" "\\1[12]\\2")
     list(TRANSFORM functions REPLACE "^.+$" "        *(.text.\\0)")
     # Every static initializer runs at load, as does the compiler's own code that registers them.
     list(APPEND functions "        *(.text.startup .text.startup.*)" "        *crtbeginS.o(.text)")
     list(JOIN functions "\n" patterns)
+    set(content "SECTIONS\n{\n    .text.start_up : {\n${patterns}\n    }\n}\nINSERT BEFORE .text;\n")
+    if(layout_RARELY_READ)
+        list(TRANSFORM layout_RARELY_READ APPEND "(.rodata .rodata.*)")
+        list(JOIN layout_RARELY_READ " " rarelyRead)
+        string(APPEND content "SECTIONS\n{\n    .rodata.rarely_read : { ${rarelyRead} }\n}\nINSERT AFTER .rodata;\n")
+    endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${linked}StartUp.ld)
-    file(CONFIGURE OUTPUT ${script} CONTENT "SECTIONS\n{\n    .text.start_up : {\n${patterns}\n    }\n}\nINSERT BEFORE .text;\n"
-         @ONLY)
-    target_link_options(${linked} PRIVATE LINKER:-T,${script} LINKER:-z,pack-relative-relocs)
+    file(CONFIGURE OUTPUT ${script} CONTENT "${content}" @ONLY)
+    target_link_options(${linked} PRIVATE LINKER:-T,${script} LINKER:-z,pack-relative-relocs LINKER:-z,max-page-size=0x10000)
     set_property(TARGET ${linked} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

@@ -4,7 +4,9 @@
 #include "services/Json.h"
 #include "services/Process.h"
 
+#include <cstdint>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 struct VYRCatalog::Contents {
@@ -15,6 +17,14 @@ namespace {
 
 using Contents = VYRCatalog::Contents;
 
+/// An integer as the catalog writes it. Printed here rather than by the JSON writer, whose code start-up would load
+/// only for this.
+std::string integerText(const platform::Json& value)
+{
+    return value.is_number_unsigned() ? std::to_string(value.get<std::uint64_t>())
+                                      : std::to_string(value.get<std::int64_t>());
+}
+
 std::unique_ptr<Contents> parseCatalog(const std::string& text)
 {
     auto contents = std::make_unique<Contents>();
@@ -22,7 +32,7 @@ std::unique_ptr<Contents> parseCatalog(const std::string& text)
     for (const auto& [key, value] : entries.items()) {
         platform::expect(value.is_string() || value.is_number_integer(), "the value of \"" + key + "\" is not a text");
         contents->messages.emplace(
-            key, VYRUnicodeString::FromUtf8(value.is_string() ? value.get<std::string>() : value.dump()));
+            key, VYRUnicodeString::FromUtf8(value.is_string() ? value.get<std::string>() : integerText(value)));
     }
     return contents;
 }

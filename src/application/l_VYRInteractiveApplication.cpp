@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cstring>
 
+VYRString l_VYRInteractiveApplication::ResourceFileName;
+VYRString l_VYRInteractiveApplication::IconSize{"normal"};
+VYRString l_VYRInteractiveApplication::EditStack{"settings"};
+
 namespace {
 
 void detectLanguage()

@@ -107,6 +107,7 @@ public:
     void RemoveBusyCursor(int);
     void UpdateCursor();
     void UpdateDisplay();
+    /// The watch, or None for each shell's own; a shell that a modal dialog blocks shows the no-entry cursor instead.
     void changeCursor(Cursor cursor);
 
     // Look and units.
@@ -160,7 +161,8 @@ public:
     tagDROPEFFECT GetDropEffect() const { return dropEffect; }
     void SetCurrentDropDialog(VYRDialog* dialog);
 
-    static inline VYRString ResourceFileName;
+    // Defined in one file: a string made inline here gives every file that includes the header code that runs at load.
+    static VYRString ResourceFileName;
     /// At most one is set.
     static inline unsigned char IsJapanese, IsChinese, IsKorean, IsFrench, IsRussian;
     static inline Server m_Server;
@@ -179,9 +181,9 @@ public:
     static inline int sY4LookLevel;
     /// Read from the settings at start-up; VYRDlgToolBar::LockToolBars changes it.
     static inline short sToolBarsAreLocked;
-    static inline VYRString IconSize{"normal"};
+    static VYRString IconSize;
     /// "settings" keeps the editors' histories in DialogEditStack; anything else keeps them in memory.
-    static inline VYRString EditStack{"settings"};
+    static VYRString EditStack;
     /// Null when not open.
     static inline VYRSettingRepository* DialogPosition;
     static inline VYRSettingRepository* DialogEditStack;
@@ -201,7 +203,7 @@ private:
     void InitActions();
     void InitLook();
     // Each cursor is made when first needed: reading the cursor theme is a good part of the start of a small program.
-    void makeBusyCursors();
+    void makeWatchCursor();
     Cursor noEntry();
     Cursor question();
     void loadLookResources();
@@ -263,9 +265,9 @@ private:
     Colormap colormap = None;
     Pixel backgroundPixel = 0;
     Pixel selectPixel = 0;
-    // The cursors last as long as the connection.
+    // The cursors last as long as the connection. Out of the busy state a shell shows no cursor of its own, so there is
+    // no normal one to make.
     Cursor watchCursor = None;
-    Cursor normalCursor = None;
     Cursor noEntryCursor = None;
     Cursor questionCursor = None;
 

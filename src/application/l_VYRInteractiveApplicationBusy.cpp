@@ -36,7 +36,7 @@ void l_VYRInteractiveApplication::SetBusyCursor()
         return;
     grabWindows::release();
     busyState = Busy::WatchShown;
-    makeBusyCursors();
+    makeWatchCursor();
     changeCursor(watchCursor);
     XSync(display, False);
     SetBusyTime();
@@ -52,8 +52,7 @@ void l_VYRInteractiveApplication::SetBusyTime()
 
 void l_VYRInteractiveApplication::RemoveBusyCursor(int)
 {
-    makeBusyCursors();
-    changeCursor(normalCursor);
+    changeCursor(None);
 }
 
 void l_VYRInteractiveApplication::UpdateCursor()
@@ -64,10 +63,8 @@ void l_VYRInteractiveApplication::UpdateCursor()
 
 void l_VYRInteractiveApplication::endBusyState()
 {
-    if (busyState != Busy::No && dragState == NoDrag) {
-        makeBusyCursors();
-        changeCursor(normalCursor);
-    }
+    if (busyState != Busy::No && dragState == NoDrag)
+        changeCursor(None);
     lastBusyTimestamp = NotBusy;
     busyState = Busy::No;
 }
@@ -76,18 +73,19 @@ void l_VYRInteractiveApplication::changeCursor(Cursor cursor)
 {
     if (!topLevel)
         return;
-    const Widget modal = cursor == watchCursor ? nullptr : x11::modalShell(display);
+    const bool watch = cursor != None && cursor == watchCursor;
+    const Widget modal = watch ? nullptr : x11::modalShell(display);
     const auto isBlocked = [modal](Widget widget) { return modal && x11::shellOf(widget) != modal; };
 
     std::vector<Widget> shells;
     collectShells(topLevel, shells);
     for (Widget shell : shells) {
         const Cursor shown = isBlocked(shell) ? noEntry() : cursor;
-        XDefineCursor(display, XtWindow(shell), shown == normalCursor ? None : shown);
+        XDefineCursor(display, XtWindow(shell), shown);
     }
 
     // A widget with a cursor of its own does not inherit its shell's. The next update gives it its own back.
-    if (cursor == watchCursor || modal) {
+    if (watch || modal) {
         l_VYRDlgList widgets;
         for (l_VYRDialog* window : windowList)
             window->GetWidgetWithCursor(widgets);

@@ -108,12 +108,10 @@ void l_VYRInteractiveApplication::InitActions()
     addActions(appContext);
 }
 
-void l_VYRInteractiveApplication::makeBusyCursors()
+void l_VYRInteractiveApplication::makeWatchCursor()
 {
-    if (watchCursor != None || !display)
-        return;
-    watchCursor = XCreateFontCursor(display, XC_watch);
-    normalCursor = XCreateFontCursor(display, XC_left_ptr);
+    if (watchCursor == None && display)
+        watchCursor = XCreateFontCursor(display, XC_watch);
 }
 
 Cursor l_VYRInteractiveApplication::noEntry()

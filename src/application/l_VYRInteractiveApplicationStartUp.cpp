@@ -21,6 +21,7 @@
 
 #include <Xm/Display.h>
 #include <langinfo.h>
+#include <malloc.h>
 
 #include <array>
 #include <clocale>
@@ -187,10 +188,13 @@ void l_VYRInteractiveApplication::InitialisationsDiverses()
     XtSetKeyTranslator(display, DialogKeyProc);
     measureCharacterCell();
     l_VYRDialog::initcursor();
-    // The watch and the arrow come from the cursor theme, which reads files: made now, they do not hold up the first
-    // window, whose first notification shows the watch.
-    if (m_BusyCursor == 1)
-        makeBusyCursors();
+    // The watch comes from the cursor theme, which reads files: made now, it does not hold up the first window, whose
+    // first notification shows it. The theme's watch is an animation whose frames are all read and then freed at once:
+    // their pages go back to the system instead of staying with the program.
+    if (m_BusyCursor == 1) {
+        makeWatchCursor();
+        malloc_trim(0);
+    }
     l_VYRDialog::initBulle();
     l_VYRDlgWidgetExpose::installLabelHook();
     m_Server = serverOf(display);

@@ -43,7 +43,7 @@ TEST_F(Catalogs, EachDirectoryIsTriedWithTheLanguageFirstAndMissesAreRemembered)
 TEST_F(Catalogs, ParametersAreFilledOnceAndNeverReadPastTheirCount)
 {
     rig::writeFile("first/C.msg.json", R"({"Saved": "{2}, {1} {x} {2}{", "Blank": ""})");
-    rig::writeFile("first/C.rsc.json", R"({"Icon": "I_{1}", "Margin": 4})");
+    rig::writeFile("first/C.rsc.json", R"({"Icon": "I_{1}", "Margin": 4, "Shift": -12, "Far": 18446744073709551615})");
     VYRMsgCatalog catalog;
     ASSERT_TRUE(catalog.LoadMsgCatalog("C"));
     const VYRUnicodeString parameters[] = {"{2}", "b"};
@@ -56,6 +56,8 @@ TEST_F(Catalogs, ParametersAreFilledOnceAndNeverReadPastTheirCount)
     VYRString value, kind = "Open";
     EXPECT_TRUE(VYRRscCatalog::BuildResource("C", "Icon", value, &kind, 1) && value == "I_Open");
     EXPECT_TRUE(VYRRscCatalog::BuildResource("C", "Margin", value) && value == "4");
+    EXPECT_TRUE(VYRRscCatalog::BuildResource("C", "Shift", value) && value == "-12");
+    EXPECT_TRUE(VYRRscCatalog::BuildResource("C", "Far", value) && value == "18446744073709551615");
     EXPECT_TRUE(!VYRRscCatalog::BuildResource("C", "Saved", value, nullptr, 0, "none") && value == "none");
 }
 

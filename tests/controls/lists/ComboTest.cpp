@@ -6,6 +6,8 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgTabContainer.h"
+#include "VYRDlgTabPage.h"
 #include "VYRDlgToolBar.h"
 #include "core/l_VYRDialog.h"
 #include "rig/Bitmaps.h"
@@ -203,6 +205,44 @@ TEST_F(Combo, MayBeDestroyedWhileOpenOrFromItsCallbacks)
     settle();
     user.click(button);
     EXPECT_EQ(sentBy(button).size(), 4u);
+}
+
+// The program closes an open drop-down in many ways outside any event, and Xt sends the close-up notification from
+// inside its pop-down. What the application deleted there was freed at once, the shell that Xt was taking down
+// included.
+TEST_F(Combo, SurvivesItsDeletionAsTheProgramClosesItsDropDown)
+{
+    enum class Road { Hidden, Disabled, PageChanged };
+    auto& button = show<VYRDlgPushButton>();
+    for (const Road road : {Road::Hidden, Road::Disabled, Road::PageChanged}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        auto* window = new VYRDlgDialog(&dialog(), "window", VYRDlgNoButtons);
+        auto& tabs = *new VYRDlgTabContainer(window, "tabs");
+        auto& combo = *new VYRDlgCombo(new VYRDlgTabPage(&tabs, "One"), "combo", VYRDlgComboDropDown);
+        new VYRDlgTabPage(&tabs, "Two");
+        fill(combo, {"a", "b"});
+        show(*window);
+        open();
+        ASSERT_TRUE(isOpen());
+        const x11::WidgetRef shell = part("comboShell");
+        int calls = 0;
+        on(combo, combo.GetComboCloseUpNotification(), [&] {
+            ++calls;
+            delete std::exchange(window, nullptr);
+            button.Refresh();
+        });
+        if (road == Road::Hidden)
+            combo.SetVisibility(VYRDlgHide);
+        else if (road == Road::Disabled)
+            combo.SetSensitivity(VYRDlgDisable);
+        else
+            tabs.SetSelectedPage(1, 1);
+        settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(shell);
+        EXPECT_TRUE(isShown(button));
+        delete window;
+    }
 }
 
 TEST_F(Combo, DropsDownInAModalDialogWithoutPressingItsDefaultButton)

@@ -209,12 +209,15 @@ TEST_F(Combo, MayBeDestroyedWhileOpenOrFromItsCallbacks)
 
 // The program closes an open drop-down in many ways outside any event, and Xt sends the close-up notification from
 // inside its pop-down. What the application deleted there was freed at once, the shell that Xt was taking down
-// included.
+// included. A window being made closes it too, and must not be built half-made by the update that the application
+// runs there.
 TEST_F(Combo, SurvivesItsDeletionAsTheProgramClosesItsDropDown)
 {
-    enum class Road { Hidden, Disabled, PageChanged };
+    enum class Road { Hidden, Disabled, PageChanged, AnotherWindowMade, AnotherWindowDeleted };
     auto& button = show<VYRDlgPushButton>();
-    for (const Road road : {Road::Hidden, Road::Disabled, Road::PageChanged}) {
+    VYRDlgDialog* another = nullptr;
+    for (const Road road :
+         {Road::Hidden, Road::Disabled, Road::PageChanged, Road::AnotherWindowMade, Road::AnotherWindowDeleted}) {
         SCOPED_TRACE(static_cast<int>(road));
         auto* window = new VYRDlgDialog(&dialog(), "window", VYRDlgNoButtons);
         auto& tabs = *new VYRDlgTabContainer(window, "tabs");
@@ -235,8 +238,12 @@ TEST_F(Combo, SurvivesItsDeletionAsTheProgramClosesItsDropDown)
             combo.SetVisibility(VYRDlgHide);
         else if (road == Road::Disabled)
             combo.SetSensitivity(VYRDlgDisable);
-        else
+        else if (road == Road::PageChanged)
             tabs.SetSelectedPage(1, 1);
+        else if (road == Road::AnotherWindowMade)
+            another = new VYRDlgDialog(&dialog(), "another", VYRDlgNoButtons);
+        else
+            delete std::exchange(another, nullptr);
         settle();
         EXPECT_EQ(calls, 1);
         EXPECT_FALSE(shell);

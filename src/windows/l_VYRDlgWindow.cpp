@@ -34,15 +34,22 @@ void forget(Letter*& pointer, const l_VYRDialog* dead)
         pointer = nullptr;
 }
 
+/// A new window closes the open drop-down before it joins its father. The close-up notification may have the program
+/// bring the screen up to date, which would build a window still being made.
+l_VYRDialog* afterClosingOpenCombo(l_VYRDialog* father)
+{
+    l_VYRDlgWindow::SetOpenCombo(nullptr);
+    return father;
+}
+
 } // namespace
 
 l_VYRDlgWindow::l_VYRDlgWindow(l_VYRDialog* father, const VYRString& name, VYRDialog* envelope, unsigned long style)
-    : l_VYRDialog(father, name, envelope, style)
+    : l_VYRDialog(afterClosingOpenCombo(father), name, envelope, style)
 {
     this->style |= style & VYRDlgGridLayout;
     markDirty(Dirty::Size);
     layoutManager = new l_VYRDlgLayoutManager(this, "LM_" + name.str());
-    SetOpenCombo(nullptr);
 }
 
 l_VYRDlgWindow::~l_VYRDlgWindow()

@@ -5,6 +5,7 @@
 #include "controls/editor/TextField.h"
 #include "controls/lists/MotifList.h"
 #include "core/DropDownArrow.h"
+#include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 #include "windows/l_VYRDlgWindow.h"
 #include "x11/Geometry.h"
@@ -61,8 +62,11 @@ void l_VYRDlgCombo::sizeDropDown()
         motifList::scrollTo(list, motifList::firstLine(list));
 }
 
+// Xt calls this inside its pop-down, which the program's own calls and an idle step run outside any event: a combo
+// hidden or disabled, a page changed, another window made.
 void l_VYRDlgCombo::popdownCombo()
 {
+    const std::optional<DestructionHold> hold = holdOutsideDispatch();
     Advise(sharedNotification<VYRDlgComboCloseUpNotification>());
 }
 

@@ -3,6 +3,7 @@
 #include "controls/editor/l_VYRDlgEditor.h"
 
 #include "controls/editor/TextField.h"
+#include "core/WidgetToDestroy.h"
 #include "core/l_VYRDlgStatic.h"
 
 #include <X11/Xatom.h>
@@ -79,8 +80,11 @@ bool l_VYRDlgEditor::admit(VYRUnicodeString candidate)
 
 bool l_VYRDlgEditor::passesTest(const VYRUnicodeString& candidate) const
 {
-    if (verifyCallback.function)
+    // Motif asks inside its change of the text, which the program's own text makes in an idle step, outside any event.
+    if (verifyCallback.function) {
+        const std::optional<DestructionHold> hold = holdOutsideDispatch();
         return verifyCallback.function(candidate, verifyCallback.data);
+    }
     if (int number = 0; hasStyle(VYRDlgEditorInteger))
         return IsInteger(candidate.ConvertToChar(), &number);
     if (float number = 0; hasStyle(VYRDlgEditorFloat))
@@ -94,13 +98,16 @@ bool l_VYRDlgEditor::passesTest(const VYRUnicodeString& candidate) const
     return !hasStyle(VYRDlgEditorAlphanumerical) || IsAlphanumerical(candidate.ConvertToChar());
 }
 
+// Motif calls this inside its change of the text, as it asks for the check.
 void l_VYRDlgEditor::editorValueChanged()
 {
     const KeepAlive keep(*this);
     if (isMultiLine())
         invalidate(ScrollBarsDirty);
-    if (inputCallback.function && !dying)
+    if (inputCallback.function && !dying) {
+        const std::optional<DestructionHold> hold = holdOutsideDispatch();
         inputCallback.function(VYRUnicodeString(widgetText), inputCallback.data);
+    }
 }
 
 void l_VYRDlgEditor::editorActivate(int enter)

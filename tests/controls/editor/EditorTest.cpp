@@ -6,6 +6,7 @@
 #include "VYRDlgStatusBar.h"
 #include "core/Envelope.h"
 #include "x11/Timer.h"
+#include "x11/WidgetRef.h"
 
 #include <X11/Intrinsic.h>
 
@@ -358,6 +359,40 @@ TEST_F(Editor, MayBeDeletedFromItsOwnCallbacks)
     settle();
     EXPECT_EQ(committed, nullptr);
     EXPECT_FALSE(find(dialog(), "object1") || find(dialog(), "object2SW"));
+}
+
+// The program's text reaches the field in an idle step, outside any event, and Motif hands it to the verify and input
+// callbacks from inside its change of the text. What the application deleted there was freed at once, the field that
+// Motif was still changing included.
+TEST_F(Editor, SurvivesItsDeletionByACallbackGivenTheProgramsText)
+{
+    struct Deletion {
+        VYRDlgDialog* window;
+        VYRDialog* other;
+        int calls = 0;
+    };
+    const VYRDlgEditor::TextCallback deleteWindow = [](const VYRUnicodeString&, void* data) {
+        auto& deletion = *static_cast<Deletion*>(data);
+        if (deletion.calls++ == 0) {
+            delete std::exchange(deletion.window, nullptr);
+            deletion.other->Refresh();
+        }
+        return 1;
+    };
+    auto& other = show<VYRDlgEditor>();
+    for (const auto setter : {&VYRDlgEditor::SetVerifyCallback, &VYRDlgEditor::SetInputCallback}) {
+        auto& window = *new VYRDlgDialog(&dialog(), "window", VYRDlgNoButtons);
+        auto& editor = *new VYRDlgEditor(&window, "editor");
+        show(window);
+        const x11::WidgetRef field = fieldOf(editor);
+        Deletion deletion{&window, &other};
+        (editor.*setter)(deleteWindow, &deletion);
+        editor.SetText("b");
+        settle();
+        EXPECT_EQ(deletion.calls, 1);
+        EXPECT_FALSE(field);
+        EXPECT_TRUE(isShown(other));
+    }
 }
 
 TEST_F(Editor, FeedsThePowerInputUnlessItHoldsAPassword)

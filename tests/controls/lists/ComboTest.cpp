@@ -6,6 +6,8 @@
 #include "VYRDlgEditor.h"
 #include "VYRDlgFrame.h"
 #include "VYRDlgPushButton.h"
+#include "VYRDlgTabContainer.h"
+#include "VYRDlgTabPage.h"
 #include "VYRDlgToolBar.h"
 #include "core/l_VYRDialog.h"
 #include "rig/Bitmaps.h"
@@ -203,6 +205,51 @@ TEST_F(Combo, MayBeDestroyedWhileOpenOrFromItsCallbacks)
     settle();
     user.click(button);
     EXPECT_EQ(sentBy(button).size(), 4u);
+}
+
+// The program closes an open drop-down in many ways outside any event, and Xt sends the close-up notification from
+// inside its pop-down. What the application deleted there was freed at once, the shell that Xt was taking down
+// included. A window being made closes it too, and must not be built half-made by the update that the application
+// runs there.
+TEST_F(Combo, SurvivesItsDeletionAsTheProgramClosesItsDropDown)
+{
+    enum class Road { Hidden, Disabled, PageChanged, AnotherWindowMade, AnotherWindowDeleted };
+    auto& button = show<VYRDlgPushButton>();
+    VYRDlgDialog* another = nullptr;
+    for (const Road road :
+         {Road::Hidden, Road::Disabled, Road::PageChanged, Road::AnotherWindowMade, Road::AnotherWindowDeleted}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        auto* window = new VYRDlgDialog(&dialog(), "window", VYRDlgNoButtons);
+        auto& tabs = *new VYRDlgTabContainer(window, "tabs");
+        auto& combo = *new VYRDlgCombo(new VYRDlgTabPage(&tabs, "One"), "combo", VYRDlgComboDropDown);
+        new VYRDlgTabPage(&tabs, "Two");
+        fill(combo, {"a", "b"});
+        show(*window);
+        open();
+        ASSERT_TRUE(isOpen());
+        const x11::WidgetRef shell = part("comboShell");
+        int calls = 0;
+        on(combo, combo.GetComboCloseUpNotification(), [&] {
+            ++calls;
+            delete std::exchange(window, nullptr);
+            button.Refresh();
+        });
+        if (road == Road::Hidden)
+            combo.SetVisibility(VYRDlgHide);
+        else if (road == Road::Disabled)
+            combo.SetSensitivity(VYRDlgDisable);
+        else if (road == Road::PageChanged)
+            tabs.SetSelectedPage(1, 1);
+        else if (road == Road::AnotherWindowMade)
+            another = new VYRDlgDialog(&dialog(), "another", VYRDlgNoButtons);
+        else
+            delete std::exchange(another, nullptr);
+        settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(shell);
+        EXPECT_TRUE(isShown(button));
+        delete window;
+    }
 }
 
 TEST_F(Combo, DropsDownInAModalDialogWithoutPressingItsDefaultButton)

@@ -115,8 +115,13 @@ void l_VYRDialog::SetVisibility(unsigned long visibility)
         invalidate(Dirty::Visibility);
         // Only its own widget tells a combo that it leaves the screen; its drop-down would stay over the window.
         if (l_VYRDialog* window = GetWindowFather();
-            window && wanted == VYRDlgHide && x11::isLive(widget) && x11::liesIn(openDropDownArrow, widget))
+            window && wanted == VYRDlgHide && x11::isLive(widget) && x11::liesIn(openDropDownArrow, widget)) {
+            // The close-up notification may delete this object, and bring the display up to date, which frees it.
+            const KeepAlive acrossCloseUp(*this);
             window->CloseOpenCombo();
+            if (dying)
+                return;
+        }
     }
     registerDifferUpdate();
     Advise(sharedNotification<VYRDlgVisibilityNotification>());

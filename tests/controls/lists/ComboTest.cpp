@@ -252,6 +252,33 @@ TEST_F(Combo, SurvivesItsDeletionAsTheProgramClosesItsDropDown)
     }
 }
 
+// Hiding a box closes the drop-down of a combo inside it, and the close-up notification may delete the box. An
+// application that then brings the display up to date has the deleted letters freed at once, the box's among them,
+// while the box was still being hidden.
+TEST_F(Combo, SurvivesTheDeletionOfTheBoxThatTheProgramHides)
+{
+    auto& button = show<VYRDlgPushButton>();
+    auto* window = new VYRDlgDialog(&dialog(), "window", VYRDlgNoButtons);
+    auto& frame = *new VYRDlgFrame(window, "frame");
+    auto& combo = *new VYRDlgCombo(&frame, "combo", VYRDlgComboDropDown);
+    fill(combo, {"a", "b"});
+    show(*window);
+    open();
+    ASSERT_TRUE(isOpen());
+    const x11::WidgetRef shell = part("comboShell");
+    int calls = 0;
+    on(combo, combo.GetComboCloseUpNotification(), [&] {
+        ++calls;
+        delete std::exchange(window, nullptr);
+        application().UpdateDisplay();
+    });
+    frame.SetVisibility(VYRDlgHide);
+    settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(shell);
+    EXPECT_TRUE(isShown(button));
+}
+
 TEST_F(Combo, DropsDownInAModalDialogWithoutPressingItsDefaultButton)
 {
     auto& modal = *new VYRDlgDialog(&dialog(), "modal", VYRDlgModal | VYRDlgOKButton);

@@ -21,15 +21,19 @@ namespace {
 XtAppContext current = nullptr;
 int dispatchDepth = 0;
 
-/// The request number and time that the server put on a button event, and its kind.
-struct ButtonStamp {
+/// The request number and time that the server put on a key or button event, and which event it was: its kind and its
+/// key or button.
+struct InputStamp {
     unsigned long serial = 0;
     Time time = 0;
     int type = 0;
+    unsigned int detail = 0;
 
-    bool operator==(const ButtonStamp&) const = default;
+    bool isSameMoment(const InputStamp& other) const { return serial == other.serial && time == other.time; }
+    bool operator==(const InputStamp&) const = default;
 };
-ButtonStamp lastButton;
+/// The last key or button event handed to a menu.
+InputStamp lastForMenus;
 
 void noteDestroyed(Widget, XtPointer destroyed, XtPointer)
 {
@@ -160,25 +164,28 @@ bool isDeadEndMenuArrow(Widget widget, const XEvent& event)
     return _XmNavigate(widget, *direction) == nullptr;
 }
 
-/// Motif's menus take a button or key event for one that they have handled already when it bears the same request
-/// number and time as the last, whatever its kind: Xt may hand one event to an entry and to its menu. A press and its
-/// release that the server stamps alike, as it does for a click of less than a millisecond or one that a program sends,
-/// lost the release. A torn-off menu pressed beside its entries then stayed in its drag: it held the keyboard and the
-/// pointer, took every key of the program, and its arrows moved nothing. Motif is told of a moment just before the
-/// release, which it then counts as new; a second delivery of the release itself still counts as seen.
-void letMenusSeeReleaseStampedAsItsPress(Widget widget, XEvent& event)
+/// Motif's menus take a key or button event for one that they have handled already when it bears the same request
+/// number and time as the last, whatever its kind: Xt may hand one event to an entry and to its menu. The server stamps
+/// events alike that come before the program reads any, as keys typed ahead do, and a click of less than a millisecond
+/// or one that a program sends: all but the first were lost. A torn-off menu pressed beside its entries lost the
+/// release and stayed in its drag, holding the keyboard and the pointer. A key typed ahead after an arrow, which tore
+/// the pane off at its control, left the menu that the pane came from counted as open; closing it later, Motif marked
+/// its pane withdrawn, though the pane had moved to its torn-off window, and the arrows there found no entry to go to.
+/// Motif is told of a moment just before such an event, which it then counts as new; a second delivery of the same
+/// event still counts as seen.
+void letMenusSeeEventsStampedAlike(Widget widget, XEvent& event)
 {
-    if (event.type != ButtonPress && event.type != ButtonRelease)
+    if (event.type < KeyPress || event.type > ButtonRelease || !isLive(widget) || !isInMenu(widget))
         return;
-    const ButtonStamp stamp{event.xbutton.serial, event.xbutton.time, event.type};
-    const ButtonStamp press{stamp.serial, stamp.time, ButtonPress};
-    if (event.type == ButtonRelease && lastButton == press && isLive(widget) && isInMenu(widget) &&
-        !_XmIsEventUnique(&event)) {
+    const bool isKey = event.type == KeyPress || event.type == KeyRelease;
+    const InputStamp stamp{event.xany.serial, isKey ? event.xkey.time : event.xbutton.time, event.type,
+                           isKey ? event.xkey.keycode : event.xbutton.button};
+    if (stamp.isSameMoment(lastForMenus) && stamp != lastForMenus && !_XmIsEventUnique(&event)) {
         XEvent before = event;
-        --before.xbutton.serial;
+        --before.xany.serial;
         _XmRecordEvent(&before);
     }
-    lastButton = stamp;
+    lastForMenus = stamp;
 }
 
 /// Whether a key or a press comes to the window of a widget that Xt is destroying.
@@ -281,9 +288,9 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEvent(XEvent* event)
 // for a widget that it is destroying: realized, or given other translations, in that time, and left alive and on the
 // screen, such a widget is on its way out, and whatever reaches it is dropped. A live widget with a window is bound
 // here, as Xt binds it when it realizes it, and takes the event; one without a window takes none. An arrow that Motif's
-// traversal of a menu could take nowhere is dropped too, and a release that bears its press's stamp reaches a menu as
-// an event of its own. Xt hands every event to its widget here, after its grabs and the keyboard focus have had their
-// say, in every loop.
+// traversal of a menu could take nowhere is dropped too, and a key or button event stamped as the one before it reaches
+// a menu as an event of its own. Xt hands every event to its widget here, after its grabs and the keyboard focus have
+// had their say, in every loop.
 //
 // A key that Xt gives elsewhere than to the widget that Motif names as holder of the window's keys, while Xt's record
 // of the window's focus is empty, or to a manager above that widget, goes to the widget, and Xt's record names the
@@ -307,6 +314,6 @@ extern "C" [[gnu::visibility("default")]] Boolean XtDispatchEventToWidget(Widget
     }
     if (widget && !x11::hasActionsBound(widget))
         return False;
-    x11::letMenusSeeReleaseStampedAsItsPress(widget, *event);
+    x11::letMenusSeeEventsStampedAlike(widget, *event);
     return xt(widget, event);
 }

@@ -981,3 +981,32 @@ TEST_F(Menu, AKeyTypedAheadOpensNoSubmenuDeletedMeanwhile)
         settle();
     }
 }
+
+/// Keys that reach the server before the program reads any bear one stamp, and Motif's menus took each after the first
+/// for one that they had handled. An arrow to the tear-off control and Return typed ahead tore the pane off yet left
+/// the menu that it came from counted as open; as another menu opened, Motif closed that one and marked the torn-off
+/// pane withdrawn. An arrow in the torn-off window then found no entry to go to, and Motif read through a null widget.
+TEST_F(Menu, TornOffByKeysTypedAheadStillTakesArrows)
+{
+    auto* menu = &submenu("View", VYRDlgTearOffMenu);
+    auto& zoomIn = entry(*menu, "Zoom in");
+    auto& zoomOut = entry(*menu, "Zoom out");
+    auto& model = submenu("Model");
+    entry(model, "Section");
+    show(document());
+    user.click(cascadeOf(*menu));
+    for (const KeySym key : {KeySym{XK_Up}, KeySym{XK_Return}})
+        for (const bool down : {true, false})
+            XTestFakeKeyEvent(observer(), XKeysymToKeycode(observer(), key), down, CurrentTime);
+    XSync(observer(), False);
+    settle();
+    ASSERT_FALSE(XmIsMenuShell(shellOf(paneOf(*menu))));
+
+    user.click(cascadeOf(model));
+    user.key("Escape");
+    user.activate(paneOf(*menu));
+    user.moveTo(zoomIn);
+    user.key("Down");
+    user.key("Return");
+    EXPECT_EQ(sentBy(zoomOut), Names{"MenuIActivate"});
+}

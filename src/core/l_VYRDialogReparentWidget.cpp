@@ -20,6 +20,7 @@
 
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,11 +31,21 @@ Widget nearestOfClass(Widget widget, WidgetClass wanted)
     return widget;
 }
 
+/// A visit may run the program, which may add, move or destroy widgets meanwhile; Xt replaces its list of children as
+/// it grows, so the list is taken before any child is visited, and a widget that has died or left by its turn is passed
+/// over.
 template <class Visit>
 void visitChildrenFirst(Widget widget, Visit visit)
 {
-    for (const Widget child : x11::childrenOf(widget))
-        visitChildrenFirst(child, visit);
+    if (const auto children = x11::childrenOf(widget); !children.empty()) {
+        const x11::WidgetRef self(widget);
+        const std::vector<x11::WidgetRef> taken(children.begin(), children.end());
+        for (const x11::WidgetRef& child : taken)
+            if (x11::isLive(child) && XtParent(child.get()) == widget)
+                visitChildrenFirst(child.get(), visit);
+        if (!x11::isLive(self))
+            return;
+    }
     visit(widget);
 }
 

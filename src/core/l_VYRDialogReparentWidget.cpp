@@ -18,6 +18,7 @@
 #include <Xm/VendorSEP.h>
 #include <Xm/XmIm.h>
 
+#include <algorithm>
 #include <list>
 #include <utility>
 #include <vector>
@@ -33,17 +34,28 @@ Widget nearestOfClass(Widget widget, WidgetClass wanted)
 
 /// A visit may run the program, which may add, move or destroy widgets meanwhile; Xt replaces its list of children as
 /// it grows, so the list is taken before any child is visited, and a widget that has died or left by its turn is passed
-/// over.
+/// over. Those that Xt was already destroying are visited as long as they stay in the list: Xt frees them only once the
+/// dispatch is over.
 template <class Visit>
 void visitChildrenFirst(Widget widget, Visit visit)
 {
     if (const auto children = x11::childrenOf(widget); !children.empty()) {
         const x11::WidgetRef self(widget);
-        const std::vector<x11::WidgetRef> taken(children.begin(), children.end());
-        for (const x11::WidgetRef& child : taken)
-            if (x11::isLive(child) && XtParent(child.get()) == widget)
-                visitChildrenFirst(child.get(), visit);
-        if (!x11::isLive(self))
+        const bool wasDying = !self;
+        const auto stays = [&](Widget child, const x11::WidgetRef& ref) {
+            return ref ? XtParent(ref.get()) == widget : std::ranges::count(x11::childrenOf(widget), child) > 0;
+        };
+        std::vector<std::pair<Widget, x11::WidgetRef>> taken;
+        taken.reserve(children.size());
+        for (const Widget child : children)
+            taken.emplace_back(child, child);
+        for (const auto& [child, ref] : taken) {
+            if (!wasDying && !self)
+                return;
+            if (stays(child, ref))
+                visitChildrenFirst(child, visit);
+        }
+        if (!wasDying && !self)
             return;
     }
     visit(widget);

@@ -18,8 +18,10 @@
 #include <Xm/VendorSEP.h>
 #include <Xm/XmIm.h>
 
+#include <algorithm>
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,11 +32,32 @@ Widget nearestOfClass(Widget widget, WidgetClass wanted)
     return widget;
 }
 
+/// A visit may run the program, which may add, move or destroy widgets meanwhile; Xt replaces its list of children as
+/// it grows, so the list is taken before any child is visited, and a widget that has died or left by its turn is passed
+/// over. Those that Xt was already destroying are visited as long as they stay in the list: Xt frees them only once the
+/// dispatch is over.
 template <class Visit>
 void visitChildrenFirst(Widget widget, Visit visit)
 {
-    for (const Widget child : x11::childrenOf(widget))
-        visitChildrenFirst(child, visit);
+    if (const auto children = x11::childrenOf(widget); !children.empty()) {
+        const x11::WidgetRef self(widget);
+        const bool wasDying = !self;
+        const auto stays = [&](Widget child, const x11::WidgetRef& ref) {
+            return ref ? XtParent(ref.get()) == widget : std::ranges::count(x11::childrenOf(widget), child) > 0;
+        };
+        std::vector<std::pair<Widget, x11::WidgetRef>> taken;
+        taken.reserve(children.size());
+        for (const Widget child : children)
+            taken.emplace_back(child, child);
+        for (const auto& [child, ref] : taken) {
+            if (!wasDying && !self)
+                return;
+            if (stays(child, ref))
+                visitChildrenFirst(child, visit);
+        }
+        if (!wasDying && !self)
+            return;
+    }
     visit(widget);
 }
 

@@ -21,6 +21,7 @@
 #include "x11/Private.h"
 #include "x11/Transfers.h"
 #include "x11/WidgetRef.h"
+#include "x11/Widgets.h"
 
 #include <X11/Xatom.h>
 #include <Xm/BulletinBP.h>
@@ -201,6 +202,34 @@ TEST_F(Mischief, AnEditorKeepsTheKeysWhileAnotherControlMoves)
         user.type("7");
     }
     EXPECT_EQ(textOf(editor), "777");
+}
+
+// A frame that leaves its window takes the keys from the editor inside it, which then tells the program of its typed
+// value. The program moved a button into the frame while the frame's children were being visited, and the visit read on
+// in the list that Xt had replaced; Xt makes room for two children at first, so the third moves the list.
+TEST_F(Mischief, AButtonMovedIntoALeavingFrameByItsEditorArrivesThere)
+{
+    auto* frame = new VYRDlgFrame(source, "frame");
+    auto* editor = new VYRDlgEditor(frame, "editor");
+    new VYRDlgPushButton(frame, "Settled");
+    auto* latecomer = new VYRDlgPushButton(source, "Latecomer");
+    show(*source);
+    user.click(editor);
+    user.type("12");
+    int modified = 0;
+    on(*editor, editor->GetEditModifyNotification(), [&] {
+        ++modified;
+        EXPECT_EQ(latecomer->Reparent(frame), 1);
+        theApplication()->UpdateDisplay();
+    });
+
+    ASSERT_EQ(frame->Reparent(target), 1);
+    settle();
+    EXPECT_EQ(modified, 1);
+    EXPECT_NE(frame->GetChildNumberFromChild(latecomer), -1);
+    EXPECT_TRUE(x11::liesIn(Thing(latecomer).widget, Thing(frame).widget));
+    EXPECT_EQ(shellOf(latecomer), shellOf(target));
+    EXPECT_EQ(textOf(editor), "12");
 }
 
 // The dying editor took its input context off the window that it had reached, not off the one that held it, which then

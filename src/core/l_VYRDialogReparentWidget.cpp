@@ -49,14 +49,13 @@ void visitChildrenFirst(Widget widget, Visit visit)
         taken.reserve(children.size());
         for (const Widget child : children)
             taken.emplace_back(child, child);
+        // A widget that dies during its children's visits is visited no further.
         for (const auto& [child, ref] : taken) {
-            if (!wasDying && !self)
-                return;
             if (stays(child, ref))
                 visitChildrenFirst(child, visit);
+            if (!wasDying && !self)
+                return;
         }
-        if (!wasDying && !self)
-            return;
     }
     visit(widget);
 }

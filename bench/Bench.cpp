@@ -118,9 +118,16 @@ void compareRuns(const char* name, const std::function<double()>& ours, const st
 {
     std::array<double, sampleCount> ourCosts;
     std::array<double, sampleCount> floorCosts;
+    // The side that goes first in a turn changes each turn, so that neither always meets the machine as the other
+    // leaves it.
     for (int turn = 0; turn < sampleCount; ++turn) {
-        ourCosts[turn] = ours();
-        floorCosts[turn] = floor();
+        if (turn % 2 == 0) {
+            ourCosts[turn] = ours();
+            floorCosts[turn] = floor();
+        } else {
+            floorCosts[turn] = floor();
+            ourCosts[turn] = ours();
+        }
     }
     std::printf("%-24s %10.2f %10.2f %7.2f\n", name, median(ourCosts), median(floorCosts),
                 median(ourCosts) / median(floorCosts));

@@ -20,7 +20,8 @@ struct Workload {
 /// Does some work once and answers what it cost. Each call has a process of its own, with the application started.
 using Sample = std::function<double(VYRInteractiveApplication&)>;
 
-/// Prints `name ours floor ratio`, from the medians of five samples each, taken in turns.
+/// Prints `name ours floor ratio`, from the medians of five samples each, taken in turns; each turn the other side goes
+/// first.
 void compare(const char* name, const Sample& ours, const Sample& floor);
 
 /// The same for work that starts its own processes.

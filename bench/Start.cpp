@@ -46,6 +46,9 @@ Cost start(const char* program)
 
 void compare(const char* name, double Cost::*measure)
 {
+    // The first start of each program after a build reads its libraries and the font caches from the disk.
+    start("start_ours");
+    start("start_plain");
     bench::compareRuns(
         name, [=] { return start("start_ours").*measure; }, [=] { return start("start_plain").*measure; });
 }
